@@ -2,6 +2,7 @@
 
 #include "base/file_io.h"
 #include "base/ini_file.h"
+#include "base/shipped_app_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,10 +68,11 @@ void prepareProgramFolder(const QString &folder, const QString &installation)
         return;
     const QString target = folder + "/app";
     QDir().mkpath(target);
-    const QFileInfoList files = QDir(installation + "/app").entryInfoList(QDir::Files);
-    for (const QFileInfo &file : files) {
-        const std::optional<QByteArray> bytes = readWholeFile(file.filePath());
-        const QString copy = target + "/" + file.fileName();
+    // Only what the program ships: the installation's app/ may hold lists and pages of its own
+    // run, and the player's folder holds the player's.
+    for (const char *name : kShippedAppFiles) {
+        const std::optional<QByteArray> bytes = readWholeFile(installation + "/app/" + name);
+        const QString copy = target + "/" + name;
         if (bytes && readWholeFile(copy) != bytes)
             replaceFile(copy, *bytes);
     }

@@ -25,9 +25,9 @@ QString programFolderFor(const QString &executableFolder);
 inline constexpr char kInstalledMarker[] = "installed";
 
 // Readies a program folder apart from the installation: creates it with its app/ folder and
-// copies in the installation's app/ files that pages use relatively (the player page and the
-// list picture) where missing or different, so an upgrade reaches them. The emulator in
-// app/ruffle/ stays in the installation.
+// copies in the app/ files the program ships (the player page and the list picture, named at
+// build time) where missing or different, so an upgrade reaches them; nothing else of the
+// installation's app/ is ever copied. The emulator in app/ruffle/ stays in the installation.
 void prepareProgramFolder();
 void prepareProgramFolder(const QString &folder, const QString &installation);
 

@@ -87,6 +87,9 @@ TEST(ProgramFolder, ThePlayersFolderGetsThePagesOfTheInstallationButNotTheEmulat
     writeFile(installation.filePath("app/i.gif"), "GIF89a");
     writeFile(installation.filePath("app/.stamp"), "");
     writeFile(installation.filePath("app/ruffle/ruffle.js"), "emulator");
+    // The installation's own run left lists of its own: they are not the player's.
+    writeFile(installation.filePath("app/date_n.dat"), "other|2|y|0\r\n");
+    writeFile(installation.filePath("app/n.htm"), "other list");
 
     // First start: created, with the pages' files beside the lists to come.
     prepareProgramFolder(folder, installation.path());
@@ -94,6 +97,8 @@ TEST(ProgramFolder, ThePlayersFolderGetsThePagesOfTheInstallationButNotTheEmulat
     EXPECT_EQ(readFile(folder + "/app/i.gif"), "GIF89a");
     EXPECT_FALSE(QFileInfo::exists(folder + "/app/.stamp"));
     EXPECT_FALSE(QFileInfo::exists(folder + "/app/ruffle"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/app/date_n.dat"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/app/n.htm"));
 
     // Later starts: an upgraded installation reaches the copy; the player's own files stay.
     writeFile(folder + "/app/date_n.dat", "game|1|x|0\r\n");
@@ -106,5 +111,5 @@ TEST(ProgramFolder, ThePlayersFolderGetsThePagesOfTheInstallationButNotTheEmulat
     // A portable copy is its own installation: nothing is copied onto itself.
     prepareProgramFolder(installation.path(), installation.path());
     EXPECT_EQ(readFile(installation.filePath("app/flash.htm")), "player page v2");
-    EXPECT_EQ(QDir(installation.filePath("app")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(QDir(installation.filePath("app")).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }

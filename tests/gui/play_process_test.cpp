@@ -5,6 +5,9 @@
 #include "base/ini_file.h"
 #include "temp_home.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -115,3 +118,44 @@ TEST_F(PlayProcess, FirstStartLeavesSettingsRecordsAndPages)
         EXPECT_TRUE(fresh.read(page).endsWith("</html>\r\n")) << page;
     EXPECT_FALSE(fresh.exists("flash"));
 }
+
+TEST_F(PlayProcess, AStartLeavesThePlayersListsAsTheyWere)
+{
+    // A copy of the program whose own app/ holds the lists of its own runs, as build/gamebox
+    // does after `make run`; TAMSA_HOME names the player's folder with the player's lists.
+    QTemporaryDir installation;
+    ASSERT_TRUE(QFile::copy(buildHome() + "/play", installation.filePath("play")));
+    QFile::setPermissions(installation.filePath("play"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QDir().mkpath(installation.filePath("app")));
+    ASSERT_TRUE(QFile::link(buildHome() + "/app/ruffle", installation.filePath("app/ruffle")));
+    QStringList lists;
+    for (const char *kind : {"n", "c", "d"})
+        lists << QString("app/date_%1.dat").arg(kind) << QString("app/%1.htm").arg(kind);
+    for (const QString &file : lists) {
+        QFile own(installation.filePath(file));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write(file.endsWith(".dat") ? "build's game|1|x|0\r\n" : "build's page");
+    }
+    home.write("app/date_c.dat", "player%27s%20favourite|7|games/7.swf|0\r\n");
+    home.write("app/date_n.dat", "\r\n");
+    home.write("app/date_d.dat", "\r\n");
+    for (const char *page : {"app/n.htm", "app/c.htm", "app/d.htm"})
+        home.write(page, QByteArray("player's page ") + page);
+    home.write("flash/7.swf", "FWS player's game");
+    QMap<QString, QByteArray> before;
+    for (const QString &file : lists + QStringList{"flash/7.swf"})
+        before[file] = home.read(file);
+
+    QProcess client;
+    client.setProcessEnvironment(env);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(installation.filePath("play"), {});
+    ASSERT_TRUE(waitUntil([] { return clientWindows().size() == 1; }, 30000));
+    settleFor(1000);
+    client.kill();
+    client.waitForFinished(5000);
+
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(home.read(it.key()), it.value()) << it.key().toStdString();
+}
+

@@ -1,5 +1,7 @@
 #include "temp_home.h"
 
+#include "base/shipped_app_files.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,8 +23,12 @@ static void copyTree(const QString &from, const QString &to)
 
 TempHome::TempHome(bool copyApp) : previousHome_(qgetenv("TAMSA_HOME"))
 {
-    if (copyApp)
-        copyTree(buildHome() + "/app", dir_.path() + "/app");
+    // The program's own files only: the build's app/ holds lists too once the client has run there.
+    if (copyApp) {
+        copyTree(buildHome() + "/app/ruffle", dir_.path() + "/app/ruffle");
+        for (const char *name : kShippedAppFiles)
+            QFile::copy(buildHome() + "/app/" + name, file(QStringLiteral("app/") + name));
+    }
     qputenv("TAMSA_HOME", dir_.path().toUtf8());
 }
 
