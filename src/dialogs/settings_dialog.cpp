@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -104,6 +105,8 @@ void BA2::buildControls()
     cmdCancel = new QPushButton("取消", Pic1);
     cmdCancel->setObjectName("cmdCancel");
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    // Escape is Cancel, as in every dialog of the desktop.
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     cmdApply = new QPushButton("应用(&A)", Pic1);
     cmdApply->setObjectName("cmdApply");
     connect(cmdApply, &QPushButton::clicked, this, &BA2::cmdApply_Click);

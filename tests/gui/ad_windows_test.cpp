@@ -55,6 +55,12 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
     QPointer<adsb> ad = static_cast<adsb *>(topLevel("adsb"));
     EXPECT_FALSE(ad->Picture1->isVisible()) << "the close picture shows only after a while";
     EXPECT_TRUE(MessageBox::shown().empty());
+    // Escape closes it only once there is a close picture to click.
+    ad->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return ad->isActiveWindow(); }, 5000));
+    QProcess::execute("xdotool", {"key", "Escape"});
+    settleFor(300);
+    ASSERT_FALSE(ad.isNull());
 
     const QRect screen = availableScreen();
     EXPECT_EQ(ad->geometry(), QRect(screen.x() + screen.width() - 305, screen.y() + screen.height() - 280, 300, 250));
@@ -64,7 +70,7 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
 
     ASSERT_TRUE(waitUntil([&] { return ad->Picture1->isVisible(); }, 10000));
     EXPECT_EQ(ad->Picture1->geometry(), QRect(282, 8, 11, 11));
-    QTest::mouseClick(ad->Picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    QProcess::execute("xdotool", {"key", "Escape"});
     EXPECT_TRUE(waitUntilGone(ad, 5000));
     EXPECT_TRUE(window->isVisible());
 }

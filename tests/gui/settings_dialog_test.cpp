@@ -175,11 +175,17 @@ TEST_F(SettingsDialog, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
     ASSERT_TRUE(xdotool({"mousemove", QString::number(over.x()), QString::number(over.y())}));
     EXPECT_TRUE(waitUntil([&] { return guan->faceImage() == skin.cut({2, QRect(93, 0, 33, 19)}); }, 5000));
 
-    for (const char *closer : {"cmdCancel", "guan"}) {
+    for (const char *closer : {"cmdCancel", "guan", "Escape"}) {
         choose("shezhi");
         for (int i = 0; i < 4; ++i)
             click(QString("Check1_%1").arg(i));
-        click(closer);
+        if (qstrcmp(closer, "Escape") == 0) {
+            dialog()->activateWindow();
+            ASSERT_TRUE(waitUntil([this] { return dialog()->isActiveWindow(); }, 5000));
+            ASSERT_TRUE(xdotool({"key", "Escape"}));
+        } else {
+            click(closer);
+        }
         ASSERT_TRUE(closed()) << closer;
         EXPECT_EQ(home().read("config.ini"), before) << closer;
     }
