@@ -85,7 +85,11 @@ TEST_F(DebPackage, HoldsTheInstallationUnderUsrWithItsDependencies)
     ASSERT_EQ(runProgram("dpkg-deb", {"-x", deb_, tree}).exitCode, 0);
     const RunResult valid = runProgram("appstreamcli", {"validate-tree", "--no-net", tree});
     EXPECT_EQ(valid.exitCode, 0) << valid.output.toStdString();
-    QFile entry(tree + "/usr/share/applications/tamsa-gamebox.desktop");
+    const QString entryPath = tree + "/usr/share/applications/tamsa-gamebox.desktop";
+    const RunResult entryValid = runProgram("desktop-file-validate", {entryPath});
+    EXPECT_EQ(entryValid.exitCode, 0) << entryValid.output.toStdString();
+    EXPECT_EQ(entryValid.output.trimmed(), "");
+    QFile entry(entryPath);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(entry.readAll().contains("\nExec=/usr/bin/tamsa-gamebox\n"));
 }
