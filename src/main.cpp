@@ -3,9 +3,12 @@
 #include "mainwindow/test_churn.h"
 #include "shell/single_instance.h"
 #include "base/program_folder.h"
+#include "startup/command_line.h"
 #include "startup/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -32,15 +35,20 @@ int main(int argc, char **argv)
     prepareProgramFolder();
     StartUp();
 
-    // A second start wakes the running client and ends before it shows anything.
+    // A second start wakes the running client, hands it the movie it was given, if any, and
+    // ends before it shows anything. File names are bytes: arguments are taken as given.
+    const QList<QByteArray> arguments(argv, argv + argc);
+    const QByteArray workingFolder = QFile::encodeName(QDir::currentPath());
     SingleInstance instance;
-    if (!instance.claim(QApplication::arguments().join(' ')))
+    if (!instance.claim(instanceCommandText(arguments, workingFolder)))
         return 0;
 
     // The window deletes itself when it closes; whatever is left goes before the engine does.
     QPointer<BA1> window = new BA1;
     QObject::connect(&instance, &SingleInstance::executeRequested, window, &BA1::Form_LinkExecute);
     window->show();
+    if (const auto movie = movieArgument(arguments, workingFolder))
+        window->openMovieFile(*movie);
     if (qEnvironmentVariableIsSet("TAMSA_TEST_CHURN")) // crash tests only
         startTestChurn(window, qEnvironmentVariableIntValue("TAMSA_TEST_CHURN"));
     const int status = QApplication::exec();

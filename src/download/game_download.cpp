@@ -3,6 +3,7 @@
 #include "download/download_transfer.h"
 #include "download/size_text.h"
 #include "records/game_link.h"
+#include "records/local_game.h"
 #include "records/records.h"
 #include "base/program_folder.h"
 
@@ -12,14 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// Every Flash movie begins with its signature: FWS uncompressed, CWS zlib, ZWS LZMA. A portal
-// that answers a missing game with an error page and status 200 must not leave that page in
-// flash/ as the game: it fails as a missing file does.
-bool startsAsSwf(QByteArrayView head)
-{
-    return head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS");
-}
 
 QString errorTextFor(int code)
 {
@@ -50,6 +43,8 @@ GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Recor
     connect(&dl_, &DownloadTransfer::DLCanceled, this, &GameDownload::dl_DLCanceled);
     connect(&dl_, &DownloadTransfer::DLError, this, &GameDownload::dl_DLError);
     connect(&dl_, &DownloadTransfer::DLComplete, this, &GameDownload::dl_DLComplete);
+    // A portal that answers a missing game with an error page and status 200 must not leave
+    // that page in flash/ as the game: it fails as a missing file does.
     dl_.setBodyCheck(startsAsSwf);
 }
 

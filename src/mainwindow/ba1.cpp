@@ -55,6 +55,8 @@ BA1::BA1(QWidget *parent)
     connect(versionCheck_, &VersionCheck::quitRequested, this, &BA1::ttt_v);
     buildControls();
     connectPaneEvents();
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
     Form_Load();
 }
 
@@ -208,8 +210,6 @@ void BA1::ttt_v()
 }
 
 QList<QWidget *> BA1::secondaryWindows() const { return {settings_.data(), adsb_.data()}; }
-
-void BA1::Form_LinkExecute() { bringToFront(this); }
 
 BA2 *BA1::settingsDialog()
 {

@@ -72,8 +72,11 @@ public:
     void ddd_Click();
     void shan_name_Click();
     void tray_balloon(const QString &text);
-    // A later start of the program asked the running one to come to the front.
-    void Form_LinkExecute();
+    // A later start of the program asked the running one to come to the front, and to play
+    // the movie its command line names, if any.
+    void Form_LinkExecute(const QString &commandText);
+    // Plays a movie file of the player's own (path bytes), or says why it cannot.
+    void openMovieFile(const QByteArray &path);
     // The settings dialog: the open one, or a new one owned by this window.
     BA2 *settingsDialog();
 
@@ -95,6 +98,8 @@ protected:
     // Hidden by the boss key or to the tray, the panes rest until the window shows again.
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Movie files dropped anywhere on the window (ba1_movie_files.cpp).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TestChurn; // drives the handlers as clicks would

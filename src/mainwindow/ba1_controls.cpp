@@ -10,6 +10,8 @@
 #include "mainwindow/list_panel.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_parts.h"
+#include "records/game_link.h"
+#include "records/local_game.h"
 
 void BA1::buildControls()
 {
@@ -66,7 +68,10 @@ void BA1::connectParts()
     connect(gameView_, &GameView::leaveFullScreenRequested, this, &BA1::quit_quan_Click);
     connect(listPanel_, &ListPanel::gameLinkRequested, this, [this](const QString &url, const QString &name) {
         gameView_->setGameName(name);
-        Web1->navigate(url);
+        if (isLocalGameLink(url)) // the portal pane refuses the player's files
+            gameView_->openGame(url, gameLinkScheme(url), OrdinaryGame);
+        else
+            Web1->navigate(url);
     });
     connect(listPanel_, &ListPanel::entryMenuRequested, this, &BA1::entryMenuRequested);
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
 #include "records/game_link.h"
+#include "records/local_game.h"
 #include "shell/tray_icon.h"
 
 void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
@@ -16,7 +17,9 @@ void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
     if (scheme.isEmpty())
         return;
     *cancel = true;
-    if (url.size() <= kLongestGameLink)
+    // The player's own files open from the client's side only (its lists, the command line, a
+    // drop): a page cannot make the client play a file from the disk.
+    if (url.size() <= kLongestGameLink && !isLocalGameLink(url))
         gameView_->openGame(url, scheme, scheme == kPointsScheme ? PointsGame : OrdinaryGame);
 }
 

@@ -12,6 +12,7 @@
 #include "download/bk_dl_control.h"
 #include "mainwindow/window_parts.h"
 #include "records/game_link.h"
+#include "records/local_game.h"
 #include "records/unescape.h"
 
 #include <QFileInfo>
@@ -108,8 +109,11 @@ void GameView::openGame(const QString &url, const QString &scheme, RecordKind ki
     openingRest_ = [this, url, id, address, kind, name = GameName_] {
         yxname->setText("当前：在线小游戏 >> " + UnescapeText(name) + "：");
         yxname->adjustSize();
-        // The id is the portal's: encoded, it cannot add parameters to the request.
-        Webr->navigate(portalBase_ + "app/flash_info.asp?id=" + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+        // The id is the portal's: encoded, it cannot add parameters to the request. The
+        // player's own files have no page there.
+        Webr->navigate(isLocalGameId(id) ? QStringLiteral("about:blank")
+                                         : portalBase_ + "app/flash_info.asp?id=" +
+                                               QString::fromLatin1(QUrl::toPercentEncoding(id)));
         downurl_ = url;
         if (!infoPaneShown_)
             c_z_click(ToolSlot::InfoPane);

@@ -1,6 +1,7 @@
 #include "records/game_link.h"
 
 #include "base/ini_file.h"
+#include "records/local_game.h"
 
 #include <QStringList>
 
@@ -39,9 +40,11 @@ std::optional<QString> recordId(const QString &idText)
 
 bool isFileSafeId(const QString &id)
 {
-    if (id.isEmpty())
+    // A local game's id is negative: its sign is the one character besides the digits.
+    const QStringView digits = QStringView(id).mid(id.startsWith('-') ? 1 : 0);
+    if (digits.isEmpty())
         return false;
-    for (const QChar c : id) {
+    for (const QChar c : digits) {
         if (c < '0' || c > '9')
             return false;
     }
@@ -61,6 +64,9 @@ QString gamePageFor(const QString &id, const QString &address, const QString &pr
 {
     if (localFileExists)
         return programFolder + "/app/flash.htm?" + id;
+    // A file of the player's own plays where it lies; its address is a file URL already.
+    if (isLocalGameId(id) && localGamePath(address))
+        return programFolder + "/app/flash.htm?" + address;
     if (address.contains("http://"))
         return portalBase + "flash.htm?" + address;
     return portalBase + "app/app.asp?id=" + address;

@@ -3,6 +3,7 @@
 #include "pane_driver.h"
 #include "portal_process.h"
 #include "base/ini_file.h"
+#include "records/local_game.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -43,13 +44,14 @@ protected:
             client->waitForFinished(5000);
         }
     }
-    QProcess &start()
+    QProcess &start(const QStringList &arguments = {}, const QString &folder = {})
     {
         clients.push_back(std::make_unique<QProcess>());
         QProcess &client = *clients.back();
         client.setProcessEnvironment(env);
         client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        client.start(buildHome() + "/play", {"--from-test"});
+        client.setWorkingDirectory(folder);
+        client.start(buildHome() + "/play", QStringList{"--from-test"} + arguments);
         EXPECT_TRUE(client.waitForStarted(5000));
         return client;
     }
@@ -157,5 +159,26 @@ TEST_F(PlayProcess, AStartLeavesThePlayersListsAsTheyWere)
 
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_EQ(home.read(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(PlayProcess, AMovieOnTheCommandLinePlaysInANewOrTheRunningClient)
+{
+    // Named relative to the starting process's folder, which the running client does not share.
+    QTemporaryDir movies;
+    for (const char *name : {"first game.swf", "second game.swf"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/1001.swf"), movies.filePath(name)));
+    const auto recorded = [&](const char *name) {
+        const LocalGame game = localGameFor(QFile::encodeName(movies.filePath(name)));
+        return home.read("app/date_n.dat").startsWith((game.name + "|" + game.id + "|" + game.address + "|1\r\n").toUtf8());
+    };
+    QProcess &first = start({"first game.swf"}, movies.path());
+    EXPECT_TRUE(waitUntil([&] { return recorded("first game.swf"); }, 30000)) << home.read("app/date_n.dat").constData();
+
+    QProcess &second = start({"second game.swf"}, movies.path());
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return recorded("second game.swf"); }, 10000)) << home.read("app/date_n.dat").constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(clientWindows().size(), 1);
 }
 

@@ -91,7 +91,7 @@ TEST_F(DebPackage, HoldsTheInstallationUnderUsrWithItsDependencies)
     EXPECT_EQ(entryValid.output.trimmed(), "");
     QFile entry(entryPath);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains("\nExec=/usr/bin/tamsa-gamebox\n"));
+    EXPECT_TRUE(entry.readAll().contains("\nExec=/usr/bin/tamsa-gamebox %f\n"));
 }
 
 TEST_F(DebPackage, DpkgInstallsAndPurgesItLeavingNoFile)

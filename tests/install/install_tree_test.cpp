@@ -3,6 +3,7 @@
 #include "installed_tree.h"
 #include "pane_driver.h"
 #include "base/ini_file.h"
+#include "records/local_game.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,9 +93,8 @@ protected:
     static QString path(const QString &relative) { return prefix_ + "/" + relative; }
     static QString programDir() { return path("lib/tamsa-gamebox"); }
 
-    // Starts the installed launcher with a player's bare environment: no sandbox switch of our
-    // own, a home of its own, as the user `as` (the test's own user when it is not root).
-    std::unique_ptr<QProcess> startClient(const QString &home, uid_t as)
+    // A player's bare environment: no sandbox switch of our own, a home of its own.
+    static QProcessEnvironment playerEnvironment(const QString &home)
     {
         QProcessEnvironment env;
         for (const char *name : {"DISPLAY", "PATH", "QT_QPA_PLATFORM", "QTWEBENGINE_CHROMIUM_FLAGS", "LANG"})
@@ -105,13 +105,20 @@ protected:
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert("XDG_RUNTIME_DIR", runtime);
-        QStringList command{path("bin/tamsa-gamebox")};
         if (qEnvironmentVariableIsSet("XAUTHORITY")) {
             // The display's cookie, readable by the player.
             const QString cookie = home + "/Xauthority";
             QFile::copy(qEnvironmentVariable("XAUTHORITY"), cookie);
             env.insert("XAUTHORITY", cookie);
         }
+        return env;
+    }
+    // Starts the installed launcher in a player's environment, as the user `as` (the test's
+    // own user when it is not root).
+    std::unique_ptr<QProcess> startClient(const QString &home, uid_t as)
+    {
+        const QProcessEnvironment env = playerEnvironment(home);
+        QStringList command{path("bin/tamsa-gamebox")};
         if (as != ::geteuid()) {
             runProgram("chown", {"-R", QString("%1:%1").arg(as), home});
             command = QStringList{"setpriv", QString("--reuid=%1").arg(as), QString("--regid=%1").arg(as),
@@ -175,7 +182,7 @@ TEST_F(InstalledTree, HoldsTheProgramFolderLauncherMenuEntryIconsAndMetainfo)
         EXPECT_TRUE(entry.contains(line)) << line;
     EXPECT_EQ(entry.filter(QRegularExpression("^(Name|Comment)=.")).size(), 2);
     // The prefix holds a space and "%": quoted, with "%" doubled, the entry names the launcher.
-    EXPECT_TRUE(entry.contains("Exec=\"" + QString(path("bin/tamsa-gamebox")).replace("%", "%%") + "\""));
+    EXPECT_TRUE(entry.contains("Exec=\"" + QString(path("bin/tamsa-gamebox")).replace("%", "%%") + "\" %f"));
 
     const RunResult valid = runProgram(
         "appstreamcli", {"validate", "--no-net", "--pedantic", path("share/metainfo/net.tamsa.gamebox.metainfo.xml")});
@@ -228,3 +235,45 @@ TEST_F(InstalledTree, RunsFromAReadOnlyFolderWritingOnlyToThePlayersFolder)
     }
     EXPECT_EQ(filesUnder(prefix_), installedFiles);
 }
+
+TEST_F(InstalledTree, AMovieOpenedThroughTheMenuEntryPlaysAndIsListed)
+{
+    // As a file manager opens a file: the entry claims the type the desktop gives a .swf, and
+    // xdg-open runs the entry's command with the file.
+    QTemporaryDir home;
+    QProcessEnvironment env = playerEnvironment(home.path());
+    // xdg-utils 1.1 reads neither a blank in its data folders nor a quoted command, both of
+    // which the suite's prefix holds: this installation goes to a plain prefix.
+    const QString plain = home.path() + "/usr";
+    ASSERT_EQ(runProgram("cmake", {"--install", GAMEBOX_BINARY_DIR, "--prefix", plain}).exitCode, 0);
+    env.insert("XDG_DATA_DIRS", plain + "/share:/usr/share");
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    QDir().mkpath(home.path() + "/config");
+    const QString movie = home.path() + "/my games/a $$$ game.swf";
+    QDir().mkpath(QFileInfo(movie).path());
+    ASSERT_TRUE(QFile::copy(GAMEBOX_BINARY_DIR "/portal/site/games/1001.swf", movie));
+    const auto run = [&env](const QString &program, const QStringList &args) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, args);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    ASSERT_EQ(run("xdg-mime", {"query", "filetype", movie}), "application/vnd.adobe.flash.movie");
+    run("xdg-mime", {"default", "tamsa-gamebox.desktop", "application/vnd.adobe.flash.movie"});
+    ASSERT_EQ(run("xdg-mime", {"query", "default", "application/vnd.adobe.flash.movie"}), "tamsa-gamebox.desktop");
+
+    QProcess opener;
+    opener.setProcessEnvironment(env);
+    opener.start("xdg-open", {movie});
+    const QByteArray record = localGameFor(QFile::encodeName(movie)).address.toLatin1();
+    const QString recent = home.path() + "/.local/share/Tamsa游戏盒/app/date_n.dat";
+    EXPECT_TRUE(waitUntil([&] { return fileBytes(recent).contains(record); }, 60000))
+        << "the movie is not among the recently played: " << fileBytes(recent).constData();
+    const QString window = runProgram("xdotool", {"search", "--onlyvisible", "--name", "^Tamsa游戏盒$"}).output;
+    const QString pid = runProgram("xdotool", {"getwindowpid", window.section('\n', 0, 0)}).output.trimmed();
+    EXPECT_FALSE(pid.isEmpty());
+    runProgram("kill", {pid});
+    opener.waitForFinished(10000);
+}
+

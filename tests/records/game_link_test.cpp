@@ -48,7 +48,8 @@ TEST(GameLink, OnlyDigitsNameADownloadedFile)
 {
     EXPECT_EQ(downloadedGamePath("/p", "007"), "/p/flash/007.swf");
     EXPECT_EQ(downloadedGamePath("/p", "2147483647"), "/p/flash/2147483647.swf");
-    const QStringList unsafe{"", "../x", "1/2", "-1", " 1", "1.5", "a", "1/../../2", "/etc/passwd", "..",
+    EXPECT_EQ(downloadedGamePath("/p", "-42"), "/p/flash/-42.swf"); // a file of the player's own, kept
+    const QStringList unsafe{"", "../x", "1/2", "-", "--1", "+1", "-../1", " 1", "1.5", "a", "1/../../2", "/etc/passwd", "..",
                              "2147483648", QString("9").repeated(50), "1\n"};
     for (const QString &id : unsafe)
         EXPECT_FALSE(downloadedGamePath("/p", id).has_value()) << id.toStdString();
@@ -62,4 +63,8 @@ TEST(GameLink, GamePageChoice)
     EXPECT_EQ(gamePageFor("123", "tetris", "/p", base, false), "http://portal/app/app.asp?id=tetris");
     EXPECT_EQ(gamePageFor("123", "https://h/a.swf", "/p", base, false), "http://portal/app/app.asp?id=https://h/a.swf");
     EXPECT_EQ(gamePageFor("", "", "/p", base, false), "http://portal/app/app.asp?id=");
+    // The player's own file plays where it lies, unless a copy of it has been kept in flash/.
+    EXPECT_EQ(gamePageFor("-5", "file:///g/a%20b.swf", "/p", base, false), "/p/app/flash.htm?file:///g/a%20b.swf");
+    EXPECT_EQ(gamePageFor("-5", "file:///g/a%20b.swf", "/p", base, true), "/p/app/flash.htm?-5");
+    EXPECT_EQ(gamePageFor("5", "file:///etc/x.swf", "/p", base, false), "http://portal/app/app.asp?id=file:///etc/x.swf");
 }
