@@ -80,7 +80,11 @@ private:
         qint64 bytes = 0;    // of the game's files so far
     };
 
-    std::optional<QUrl> currentMovie() const;
+    struct CurrentGame {
+        QUrl movie;
+        QString folder; // flash/<id>; the movie is flash/<id>.swf
+    };
+    std::optional<CurrentGame> currentGame() const;
     void fetchNext();
     void fetchMovie();
     void fail(int code, const QString &error);

@@ -38,21 +38,29 @@ void GameDownload::setFileBounds(int files, qint64 bytes)
     maxFileBytes_ = bytes;
 }
 
-std::optional<QUrl> GameDownload::currentMovie() const
+// The game in the game view, when its link names a movie on the web and an id for flash/.
+std::optional<GameDownload::CurrentGame> GameDownload::currentGame() const
 {
     const QString link = currentLink_();
     if (!link.startsWith(kGameScheme))
         return std::nullopt;
-    const QString address = splitGameLink(link, kGameScheme).address.value_or(QString());
-    if (!address.startsWith("http://") || !address.endsWith(".swf"))
+    const GameLinkFields fields = splitGameLink(link, kGameScheme);
+    const QString address = fields.address.value_or(QString());
+    const std::optional<QString> folder = downloadedGameFolder(programFolder(), fields.id.value_or(QString()));
+    if (!address.startsWith("http://") || !address.endsWith(".swf") || !folder)
         return std::nullopt;
-    return QUrl(address);
+    return CurrentGame{QUrl(address), *folder};
 }
 
 void GameDownload::noteRequest(const QUrl &requested)
 {
-    const std::optional<QUrl> movie = currentMovie();
-    if (movie && notes_.note(*movie, requested))
+    const std::optional<CurrentGame> game = currentGame();
+    if (!game)
+        return;
+    // A downloaded game played from flash/ that asks for a file its folder lacks: the file is
+    // fetched from where the game came from, for the next play.
+    const QUrl asked = requested.isLocalFile() ? portalAddressOf(game->movie, game->folder, requested) : requested;
+    if (notes_.note(game->movie, asked))
         keepMissing();
 }
 
@@ -93,15 +101,11 @@ void GameDownload::abandonRun()
 // A downloaded game still playing from the portal loads a file it had not loaded before.
 void GameDownload::keepMissing()
 {
-    const std::optional<QUrl> movie = currentMovie();
-    if (!movie || stage_ != Stage::Idle || keeper_.Downloading())
+    const std::optional<CurrentGame> game = currentGame();
+    if (!game || stage_ != Stage::Idle || keeper_.Downloading() || !QFileInfo::exists(game->folder + ".swf"))
         return;
-    const QString id = splitGameLink(currentLink_(), kGameScheme).id.value_or(QString());
-    const std::optional<QString> destination = downloadedGamePath(programFolder(), id);
-    if (!destination || !QFileInfo::exists(*destination))
-        return;
-    const QString folder = *downloadedGameFolder(programFolder(), id);
-    for (const GameFile &file : notes_.filesOf(*movie)) {
+    const QString &folder = game->folder;
+    for (const GameFile &file : notes_.filesOf(game->movie)) {
         const QString url = file.url.toString(QUrl::FullyEncoded);
         if (QFileInfo::exists(folder + "/" + file.path) || keeperFailed_.contains(url))
             continue;

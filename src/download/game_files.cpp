@@ -67,7 +67,7 @@ bool GameFileNotes::note(const QUrl &movie, const QUrl &requested)
     Notes &notes = notes_[movie];
     for (const GameFile &file : notes.files) {
         if (file.path == place.keptPath)
-            return false;
+            return true;
     }
     if (notes.files.size() >= maxFiles_) {
         if (!std::exchange(notes.overflowed, true)) // said once per movie
@@ -77,6 +77,19 @@ bool GameFileNotes::note(const QUrl &movie, const QUrl &requested)
     }
     notes.files.append({place.keptPath, requested});
     return true;
+}
+
+QUrl portalAddressOf(const QUrl &movie, const QString &folder, const QUrl &localRequest)
+{
+    const QString prefix = encodedPath(QUrl::fromLocalFile(folder + "/"));
+    const QString path = encodedPath(localRequest);
+    if (!localRequest.isLocalFile() || !path.startsWith(prefix))
+        return {};
+    const QString moviePath = encodedPath(movie);
+    QUrl address = movie;
+    address.setQuery(QString());
+    address.setPath(moviePath.left(moviePath.lastIndexOf('/') + 1) + path.mid(prefix.size()), QUrl::TolerantMode);
+    return address;
 }
 
 void removeDownloadedGame(const QString &programFolder, const QString &id)

@@ -44,7 +44,7 @@ RequestPlace placeOfRequest(const QUrl &movie, const QUrl &requested);
 class GameFileNotes {
 public:
     void setMaxFiles(int count) { maxFiles_ = count; }
-    // True when `requested` is a game file of `movie` that was not yet noted.
+    // True when `requested` is a game file of `movie`, noted now or before.
     bool note(const QUrl &movie, const QUrl &requested);
     QList<GameFile> filesOf(const QUrl &movie) const { return notes_.value(movie).files; }
 
@@ -56,6 +56,10 @@ private:
     QHash<QUrl, Notes> notes_;
     int maxFiles_ = kMaxGameFiles;
 };
+
+// The address on the portal of a file that the local player page asks for in the game's
+// folder (a file: address below `folder`), or an empty address for any other request.
+QUrl portalAddressOf(const QUrl &movie, const QString &folder, const QUrl &localRequest);
 
 // Removes a downloaded game: its movie flash/<id>.swf and its folder. Nothing for an id that
 // cannot name a file.

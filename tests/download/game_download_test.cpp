@@ -346,6 +346,12 @@ TEST(GameFilePlaces, OnlyFilesBelowTheMoviesFolderAreKeptAndNoneLeavesIt)
         EXPECT_EQ(place.keptPath, QString::fromUtf8(c.kept));
     }
     EXPECT_EQ(placeOfRequest(movie, QUrl("http://h:8/g/" + QString(1100, 'a'))).kind, RequestKind::Unsafe);
+
+    // The local player page asks the game's folder: the same file on the portal.
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/7/sub/a%20b.swf")),
+              QUrl("http://h:8/g/sub/a%20b.swf"));
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/7.swf")), QUrl());
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/70/a.swf")), QUrl());
 }
 
 // The files a game loaded from the portal, downloaded with it: rows of what the game loaded,
@@ -412,6 +418,9 @@ TEST_F(GameDownloadTest, TheFilesAGameLoadedComeWithItOrTheDownloadFailsAndKeeps
     downurl = gameLink("301", movie("301"));
     flow.noteRequest(QUrl(file("later.swf?size=50")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return home.read("flash/301/later.swf") == servedPattern(50); }, 15000));
+    // Played from flash/, it asks its folder for a file that is not there: kept for the next play.
+    flow.noteRequest(QUrl::fromLocalFile(home.file("flash/301/gone.swf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home.read("flash/301/gone.swf") == servedPattern(4096); }, 15000));
 }
 
 } // namespace

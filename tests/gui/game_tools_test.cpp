@@ -268,7 +268,8 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
         << label("lblCount")->text().toStdString();
     QFile part(builtGame("test-multi/part.swf"));
     ASSERT_TRUE(part.open(QIODevice::ReadOnly));
-    EXPECT_EQ(home().read("flash/1010/test-multi/part.swf"), part.readAll());
+    const QByteArray builtBytes = part.readAll();
+    EXPECT_EQ(home().read("flash/1010/test-multi/part.swf"), builtBytes);
     QStringList written;
     for (QDirIterator it(home().path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
         written << it.next();
@@ -276,19 +277,26 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
     EXPECT_EQ(QDir(home().file("flash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"1010", "1010.swf"}));
 
-    // Played from flash/, the loaded movie comes from the kept file: without it only blue
-    // shows (so the green that follows is the local page's, not the portal page's).
-    // (Once the download's last events are over: the game still plays from the portal, so a
-    // file missing then would be fetched again.)
+    // Played from flash/ as the downloads list opens it (no portal address), the loaded movie
+    // comes from the kept file: without it only blue shows, so the green after is the local
+    // page's. (Once the download's last events are over: the game still plays from the
+    // portal, and a file missing then would be fetched again.)
     settleFor(500);
+    const QString offline = "veloflash://1010$$$1010$$$multi";
     const QString kept = home().file("flash/1010/test-multi/part.swf"), aside = home().file("part.swf");
     ASSERT_TRUE(QFile::rename(kept, aside));
-    pane("Web1")->navigate(link);
+    pane("Web1")->navigate(offline);
     ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?1010"); }));
     ASSERT_TRUE(stageShows(Qt::blue));
     settleFor(1000);
     EXPECT_EQ(colourCoverage(pane("Web2")->grabImage(), Qt::blue, 0.3), "");
+    EXPECT_FALSE(QFile::exists(kept));
     ASSERT_TRUE(QFile::rename(aside, kept));
-    pane("Web1")->navigate(link);
+    pane("Web1")->navigate(offline);
     EXPECT_TRUE(stageShows(Qt::green)) << "the loaded movie did not show from flash/";
+
+    // Opened from the portal's link, a file missing from its folder is fetched for next time.
+    QFile::remove(kept);
+    pane("Web1")->navigate(link);
+    EXPECT_TRUE(waitUntil([&] { return home().read("flash/1010/test-multi/part.swf") == builtBytes; }));
 }
