@@ -98,7 +98,7 @@ void GameDownload::abandonRun()
     QDir(run_.folder).removeRecursively();
 }
 
-// A downloaded game still playing from the portal loads a file it had not loaded before.
+// The files of the downloaded game in the game view that its folder lacks, one at a time.
 void GameDownload::keepMissing()
 {
     const std::optional<CurrentGame> game = currentGame();
