@@ -282,6 +282,7 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
     // page's. (Once the download's last events are over: the game still plays from the
     // portal, and a file missing then would be fetched again.)
     settleFor(500);
+    portal().clearLog();
     const QString offline = "veloflash://1010$$$1010$$$multi";
     const QString kept = home().file("flash/1010/test-multi/part.swf"), aside = home().file("part.swf");
     ASSERT_TRUE(QFile::rename(kept, aside));
@@ -294,6 +295,7 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
     ASSERT_TRUE(QFile::rename(aside, kept));
     pane("Web1")->navigate(offline);
     EXPECT_TRUE(stageShows(Qt::green)) << "the loaded movie did not show from flash/";
+    EXPECT_FALSE(portalWasAsked("/games/test-multi")) << portal().requestLog().join(" ").toStdString();
 
     // Opened from the portal's link, a file missing from its folder is fetched for next time.
     QFile::remove(kept);
