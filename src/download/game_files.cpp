@@ -58,19 +58,22 @@ RequestPlace placeOfRequest(const QUrl &movie, const QUrl &requested)
 bool GameFileNotes::note(const QUrl &movie, const QUrl &requested)
 {
     const RequestPlace place = placeOfRequest(movie, requested);
-    if (place.kind == RequestKind::Unsafe) {
-        qCWarning(lcDownload) << "not kept, its path leaves the game's folder:" << requested.toString();
-        return false;
-    }
-    if (place.kind != RequestKind::GameFile)
+    if (place.kind == RequestKind::Elsewhere)
         return false;
     Notes &notes = notes_[movie];
+    // Each said once per movie: a page that asks again and again fills no log.
+    if (place.kind == RequestKind::Unsafe) {
+        if (!std::exchange(notes.unsafeSaid, true))
+            qCWarning(lcDownload) << "not kept, its path leaves the game's folder (further ones of this movie are not said):"
+                                  << requested.toString();
+        return false;
+    }
     for (const GameFile &file : notes.files) {
         if (file.path == place.keptPath)
             return true;
     }
     if (notes.files.size() >= maxFiles_) {
-        if (!std::exchange(notes.overflowed, true)) // said once per movie
+        if (!std::exchange(notes.overflowed, true))
             qCWarning(lcDownload) << movie.toString() << "loads more than" << maxFiles_
                                   << "files; not kept from here on:" << requested.toString();
         return false;

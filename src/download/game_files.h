@@ -52,6 +52,7 @@ private:
     struct Notes {
         QList<GameFile> files;
         bool overflowed = false;
+        bool unsafeSaid = false;
     };
     QHash<QUrl, Notes> notes_;
     int maxFiles_ = kMaxGameFiles;
