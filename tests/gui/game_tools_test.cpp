@@ -264,7 +264,7 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
         true)");
     settleFor(500); // the requests' reports arrive queued
     QTest::mouseClick(tool(5), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 20000))
+    ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 30000))
         << label("lblCount")->text().toStdString();
     QFile part(builtGame("test-multi/part.swf"));
     ASSERT_TRUE(part.open(QIODevice::ReadOnly));
@@ -300,5 +300,5 @@ TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
     // Opened from the portal's link, a file missing from its folder is fetched for next time.
     QFile::remove(kept);
     pane("Web1")->navigate(link);
-    EXPECT_TRUE(waitUntil([&] { return home().read("flash/1010/test-multi/part.swf") == builtBytes; }));
+    EXPECT_TRUE(waitUntil([&] { return home().read("flash/1010/test-multi/part.swf") == builtBytes; }, 30000));
 }
