@@ -105,7 +105,7 @@ void GameDownload::xiazai()
 
     downloadFlag_ = true;
     const QString folder = *downloadedGameFolder(programFolder(), id);
-    run_ = Run{id, url, QUrl(url), *destination, folder, folder + ".loading"};
+    run_ = Run{url, QUrl(url), *destination, folder, folder + ".loading"};
     ++runNumber_;
     // Without its movie a folder is no game: what an earlier run left goes.
     QDir(run_.staging).removeRecursively();

@@ -68,9 +68,8 @@ public:
 
 private:
     enum class Stage { Idle, Files, Movie };
-    // The download that runs: the game, where its parts go, how far it is.
+    // The download that runs: the movie, where the game's parts go, how far it is.
     struct Run {
-        QString id;
         QString url; // the movie's address, as in the link
         QUrl movie;
         QString destination; // flash/<id>.swf
