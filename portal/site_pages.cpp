@@ -90,7 +90,8 @@ std::string playerPage(const std::string &title, const std::string &swfAddress)
            "</title><style>html,body{margin:0;height:100%;overflow:hidden;background:#000}"
            "embed{display:block;width:100%;height:100%}</style></head>\n<body>"
            "<embed src=\"" + htmlEscape(swfAddress) +
-           "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\" quality=\"high\">"
+           // As portals did: a movie's relative loads come from its own folder.
+           "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\" quality=\"high\" base=\".\">"
            "</body></html>\n";
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,13 +61,14 @@ protected:
         QDropEvent dropped(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &dropped);
     }
-    // The game pane plays `path` from where it lies, red all over, and it is the newest game played.
-    void expectPlaying(const QByteArray &path)
+    // The game pane plays `path` from where it lies, its stage all `colour`, and it is the newest
+    // game played.
+    void expectPlaying(const QByteArray &path, QColor colour = Qt::red)
     {
         const LocalGame game = localGameFor(path);
         ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?" + game.address); }))
             << pane("Web2")->address().toStdString();
-        EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), Qt::red, 0.3).isEmpty(); }, 20000))
+        EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), colour, 0.3).isEmpty(); }, 20000))
             << path.toStdString();
         EXPECT_TRUE(waitUntil([&] {
             return firstLine(home().read("app/date_n.dat")) == (game.name + "|" + game.id + "|" + game.address + "|1").toUtf8();
@@ -79,6 +81,9 @@ protected:
 TEST_F(MovieFiles, ADroppedOrHandedOverMoviePlaysAndLandsInTheLists)
 {
     openWindow();
+    MessageBox::clearShown();
+    for (int i = 0; i < 5; ++i)
+        MessageBox::queueAnswer(QMessageBox::Ok); // a box would wait for a player
     const std::pair<const char *, std::function<void(const QByteArray &)>> ways[] = {
         {"dropped", [&](const QByteArray &path) {
              drop("file:///not/a/movie.txt\r\nfile://" + path.toPercentEncoding("/") + "\r\n");
@@ -95,19 +100,37 @@ TEST_F(MovieFiles, ADroppedOrHandedOverMoviePlaysAndLandsInTheLists)
         EXPECT_EQ(window->CurrentTab(), 7);
     }
 
-    // Kept as a favourite; played again from the list while it lies where it was, and the
-    // local player's own word once it is gone.
-    const LocalGame game = localGameFor(folder() + "/handed over game.swf");
+    // A movie of several files: kept as a favourite and by the download tool with the file it
+    // loads, it replays from the list once the originals are gone; a movie that was not kept
+    // gets the local player's own word.
+    QDir().mkpath(dir.filePath("test-multi"));
+    addMovie("test-multi/part.swf", builtGame("test-multi/part.swf"));
+    const QByteArray multi = addMovie("multi.swf", builtGame("test-multi.swf"));
+    window->openMovieFile(multi);
+    expectPlaying(multi, Qt::green);
+    const LocalGame game = localGameFor(multi);
+    const QByteArray record = (game.name + "|" + game.id + "|" + game.address + "|1").toUtf8();
     QTest::mouseClick(tool(int(ToolSlot::Favourite)), Qt::LeftButton);
-    EXPECT_EQ(firstLine(home().read("app/date_c.dat")), (game.name + "|" + game.id + "|" + game.address + "|1").toUtf8());
+    EXPECT_EQ(firstLine(home().read("app/date_c.dat")), record);
+    QTest::mouseClick(tool(int(ToolSlot::Download)), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 30000))
+        << label("lblCount")->text().toStdString();
+    EXPECT_EQ(home().read("flash/" + game.id + ".swf").size(), QFileInfo(QFile::decodeName(multi)).size());
+    EXPECT_EQ(firstLine(home().read("app/date_d.dat")), (game.name + "|" + game.id + "|" + game.id + "|1").toUtf8());
+    ASSERT_TRUE(QDir(dir.filePath("test-multi")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(QFile::decodeName(multi)));
+    ASSERT_TRUE(QFile::remove(dir.filePath("dropped game.swf")));
+
     pane("Web2")->navigate("about:blank");
-    listLabel(1)->clicked();
-    pane("Web3")->navigate("open://1");
-    expectPlaying(folder() + "/handed over game.swf");
-    ASSERT_TRUE(QFile::remove(dir.filePath("handed over game.swf")));
-    pane("Web3")->navigate("open://1");
+    listLabel(0)->clicked();
+    pane("Web3")->navigate("open://1"); // the downloaded one, now from flash/
+    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?" + game.id); }));
+    EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), Qt::green, 0.3).isEmpty(); }, 20000));
+    pane("Web3")->navigate("open://3"); // the dropped one
     EXPECT_TRUE(waitUntil([&] { return pane("Web2")->page()->title().startsWith("游戏文件不存在"); }))
         << pane("Web2")->page()->title().toStdString();
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        ADD_FAILURE() << box.text.toStdString();
 }
 
 TEST_F(MovieFiles, OddNamesPlayAndWhatIsNoMovieIsRefused)
@@ -148,4 +171,5 @@ TEST_F(MovieFiles, OddNamesPlayAndWhatIsNoMovieIsRefused)
     }
     EXPECT_EQ(home().read("app/date_n.dat"), recent);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    ::unlink((folder() + "/\xff\xfe.swf").constData()); // a name the temporary folder cannot remove
 }
