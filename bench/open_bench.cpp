@@ -1,6 +1,6 @@
-// Game-open latency with real clicks: a click on a game of the portal page until the portal
-// receives the game pane's request for the game page, with 100 recently played records;
-// against a bare web view following an ordinary link of the same page.
+// Game-open latency with real clicks through the X server: a click on a game of the portal page
+// until the portal receives the game pane's request for the game page, with 100 recently played
+// records; against a bare web view following an ordinary link of the same page.
 //
 //   open_bench [--rounds N] [--clicks N]
 //
@@ -57,7 +57,7 @@ int runClient(const QString &requestLog, int clicks)
                                            {"/flash.htm?", "/app/app.asp?id="}));
         runUntil([] { return false; }, 1500);
         // Back to the portal tab, as the player would go for the next game.
-        QTest::mouseClick(window->findChild<QWidget *>("npc_6"), Qt::LeftButton);
+        clickThroughX(window->findChild<QWidget *>("npc_6"));
         runUntil([] { return false; }, 1000);
     }
     return 0;

@@ -8,10 +8,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPoint>
-#include <QTest>
+#include <QWidget>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <atomic>
 #include <mutex>
@@ -44,6 +47,55 @@ inline QPoint elementCentre(QWebEngineView *view, const QString &selector)
 
 // The widget that takes the view's input, as the window system delivers it.
 inline QWidget *inputOf(QWebEngineView *view) { return view->focusProxy(); }
+
+// The pointer of the X server, moved and pressed through its test extension as a player's mouse
+// would: the server picks the window under it and the toolkit's and the engine's own input
+// handling follow, event filters and all (events sent to a widget directly skip that path).
+class XPointer {
+public:
+    XPointer() : connection_(xcb_connect(nullptr, &screen_))
+    {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screen_ && screens.rem > 1; ++i)
+            xcb_screen_next(&screens);
+        root_ = screens.data->root;
+    }
+    ~XPointer() { xcb_disconnect(connection_); }
+    XPointer(const XPointer &) = delete;
+    XPointer &operator=(const XPointer &) = delete;
+
+    void moveTo(QPoint global)
+    {
+        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(global.x()),
+                            int16_t(global.y()), 0);
+        xcb_flush(connection_);
+    }
+    void click()
+    {
+        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connection_);
+    }
+
+private:
+    int screen_ = 0;
+    xcb_connection_t *connection_;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+inline XPointer &xPointer()
+{
+    static XPointer pointer;
+    return pointer;
+}
+
+// A click through the X server on the middle of a widget.
+inline void clickThroughX(QWidget *widget)
+{
+    xPointer().moveTo(widget->mapToGlobal(widget->rect().center()));
+    runUntil([] { return false; }, 100);
+    xPointer().click();
+}
 
 // Notes when a request whose target holds one of the parts reaches the portal, read from the
 // portal's request log (it writes each line before answering) by a thread of its own, so that
@@ -116,18 +168,19 @@ private:
     std::atomic<double> seenMs_{-1};
 };
 
-// Moves the pointer onto the element, lets the page see the hover, then clicks it for real and
-// returns the ms until the clock saw the request (-1 when none came within ten seconds).
+// Moves the X pointer onto the element, lets the page see the hover, then clicks it and
+// returns the ms from the click's leaving for the X server until the clock saw the request
+// (-1 when none came within ten seconds).
 inline double clickAndTimeRequest(QWebEngineView *view, const QString &selector, RequestLogClock &clock,
                                   const QStringList &requestParts)
 {
     const QPoint at = elementCentre(view, selector);
     if (at.isNull())
         return -1;
-    QTest::mouseMove(inputOf(view), at);
+    xPointer().moveTo(inputOf(view)->mapToGlobal(at));
     runUntil([] { return false; }, 300);
     clock.arm(requestParts);
-    QTest::mouseClick(inputOf(view), Qt::LeftButton, {}, at);
+    xPointer().click();
     runUntil([&] { return clock.seen(); }, 10000);
     return clock.ms();
 }

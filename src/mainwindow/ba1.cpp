@@ -140,10 +140,15 @@ void BA1::ShowTab(int n)
     if (!next)
         return;
     titleBar_->selectTab(TitleSlot(CurrentTab_), TitleSlot(n));
-    if (QWidget *current = tabPage(CurrentTab_))
-        current->hide();
     next->show();
     next->raise();
+    // The keys go to the page shown, before the page left hides: hidden first, it would hand
+    // them along the focus chain to the ad strip, and the player's next click into the page
+    // shown would first move them back (a blur and a focus through the engine ahead of the
+    // click: a few ms on every game opened from the portal).
+    next->setFocus();
+    if (QWidget *current = tabPage(CurrentTab_); current && current != next)
+        current->hide();
     CurrentTab_ = n;
 }
 

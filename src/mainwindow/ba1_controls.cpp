@@ -30,6 +30,10 @@ void BA1::buildControls()
     Web1 = makePane(zz[0], "Web1");
     Web4 = makePane(zz[3], "Web4");
     Web5 = makePane(zz[4], "Web5");
+    // A tab page shown takes the keys in its pane (the game view's and the list panel's own).
+    zz[0]->setFocusProxy(Web1);
+    zz[3]->setFocusProxy(Web4);
+    zz[4]->setFocusProxy(Web5);
 
     // The portal error panel, up until the portal has loaded.
     zzer = makeBox(this, "zzer", Qt::white);

@@ -39,6 +39,7 @@ GameView::GameView(const Skin &skin, Records &records, QString portalBase, QWidg
             *cancel = true;
     });
     connect(Web2, &BrowserPane::documentRequested, this, &GameView::finishOpening);
+    setFocusProxy(Web2);
     Web2->setMenuPolicy(BrowserPane::MenuPolicy::Browser);
     Webr->setMenuPolicy(BrowserPane::MenuPolicy::None);
 }

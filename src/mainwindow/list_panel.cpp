@@ -23,6 +23,7 @@ ListPanel::ListPanel(Records &records, std::function<int()> windowWidth, QWidget
     hide();
     buildControls();
     connect(Web3, &BrowserPane::beforeNavigate, this, &ListPanel::Web3_BeforeNavigate);
+    setFocusProxy(Web3);
     Web3->setMenuPolicy(BrowserPane::MenuPolicy::Client);
     connect(Web3, &BrowserPane::contextMenuRequested, this, &ListPanel::Web3_ContextMenu);
 }

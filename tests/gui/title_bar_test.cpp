@@ -83,15 +83,18 @@ TEST_F(TitleBarTest, MaximiseTopmostTabsAndMenu)
     EXPECT_FALSE(window->Topmost());
     EXPECT_EQ(titleButton(4)->toolTip(), "置顶");
 
+    // The keys go with the page shown, to its pane (not to the ad strip or a hidden page).
     QTest::mouseClick(titleButton(8), Qt::LeftButton);
     EXPECT_TRUE(tabPage(2)->isVisible());
     for (int tab : {0, 1, 3, 4})
         EXPECT_FALSE(tabPage(tab)->isVisible()) << tab;
+    EXPECT_TRUE(pane("Web3")->isAncestorOf(window->focusWidget()));
     EXPECT_FALSE(titleButton(8)->isEnabled());
     EXPECT_TRUE(titleButton(6)->isEnabled());
     QTest::mouseClick(titleButton(3), Qt::LeftButton);
     EXPECT_TRUE(tabPage(4)->isVisible());
     EXPECT_FALSE(tabPage(2)->isVisible());
+    EXPECT_TRUE(pane("Web5")->isAncestorOf(window->focusWidget()));
     EXPECT_TRUE(titleButton(8)->isEnabled());
 
     QSignalSpy menu(window.get(), &BA1::mainMenuRequested);
