@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -48,12 +49,14 @@ QString jsonString(const QString &text)
 
 // Each script runs in its own function scope, after the rules for telling private links
 // apart, which it shares with the client's side.
-QString scriptSource(const QString &resource)
+QString scriptSource(const QStringList &resources)
 {
     QString rules = resourceText(":/browser/js/link_rules.js");
     rules.replace("ENGINE_SCHEMES", QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(engineSchemes()))
                                                           .toJson(QJsonDocument::Compact)));
-    QString body = resourceText(resource);
+    QString body;
+    for (const QString &resource : resources)
+        body += resourceText(resource);
     body.replace("RUFFLE_FILE_BASE",
                  jsonString(QUrl::fromLocalFile(installPath("app/ruffle/")).toString(QUrl::FullyEncoded)));
     body.replace("RUFFLE_SCHEME_BASE", jsonString(ruffleSchemeBase()));
@@ -78,14 +81,17 @@ void addScripts(QWebEngineScriptCollection *scripts)
     // neither see it nor reach the channel it talks over.
     scripts->insert(userScript("tamsa-bridge",
                                resourceText(":/qtwebchannel/qwebchannel.js") +
-                                   scriptSource(":/browser/js/page_bridge.js"),
+                                   scriptSource({":/browser/js/page_bridge.js"}),
                                QWebEngineScript::ApplicationWorld, QWebEngineScript::DocumentCreation));
     // window.open lives in the page's own world; wrapped before any portal script runs.
-    scripts->insert(userScript("tamsa-window-open", scriptSource(":/browser/js/window_open.js"),
+    scripts->insert(userScript("tamsa-window-open", scriptSource({":/browser/js/window_open.js"}),
                                QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
-    // The emulator polyfills <embed>/<object> from the page's world.
-    scripts->insert(userScript("tamsa-ruffle", scriptSource(":/browser/js/ruffle_loader.js"),
-                               QWebEngineScript::MainWorld, QWebEngineScript::DocumentReady));
+    // The emulator polyfills <embed>/<object> from the page's world. The plug-in is listed
+    // before any portal script looks for it, and the watch for Flash content sees the
+    // parser add every element.
+    scripts->insert(userScript("tamsa-ruffle",
+                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/ruffle_loader.js"}),
+                               QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
 }
 
 void configure(QWebEngineProfile *profile)
