@@ -1,6 +1,7 @@
 #include "browser/web_profile.h"
 
 #include "browser/address_text.h"
+#include "browser/engine_renderer.h"
 #include "browser/ruffle_scheme_handler.h"
 #include "browser/web_schemes.h"
 #include "base/program_folder.h"
@@ -124,15 +125,15 @@ void addEngineSwitches()
     // games, music, the ad strip, the info and game pages from it) share one, the local pages
     // (lists, the local player) another. Measured at start: 20 MiB less than a process for
     // each of five panes, and fewer processes to start and to wake. Sites stay apart.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", ("--process-per-site " + flags).trimmed());
-    // Told to keep off the GPU (as under Xvfb), the engine draws its frames on the CPU, and
-    // composing them into the window through OpenGL would run a software rasteriser that the
-    // window's thread waits on at every frame: a Flash game's frames paused the event loop
-    // for up to 65 ms that way. Qt Quick's own software renderer takes the frames as they are
-    // (longest pause about 40 ms, 30 MiB less). A renderer named by the user still wins.
-    if (flags.split(' ').contains("--disable-gpu") && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        flags = ("--process-per-site " + flags).trimmed();
+    // How the panes are composed and whether WebGL runs on a software rasteriser: see
+    // chooseEngineRenderer. A Qt Quick backend named by the user wins.
+    const EngineRenderer renderer =
+        chooseEngineRenderer(flags, qEnvironmentVariableIsSet("QT_QUICK_BACKEND"), displayGlRenderer);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", renderer.flags);
+    if (renderer.softwareComposition)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -228,3 +228,11 @@ TEST_F(PaneFlash, RelativeLoadsFollowThePagesBase)
         }
     }
 }
+
+// Where the engine offers no WebGL of its own, a movie that draws into bitmaps with
+// BitmapData.draw still draws: its red circles exist only in those bitmaps.
+TEST_F(PaneFlash, BitmapDataDrawDraws)
+{
+    load(siteUrl("draw.html"));
+    EXPECT_TRUE(waitForColour(kRed, QRect(100, 0, 100, 210), 0.05));
+}
