@@ -1,8 +1,9 @@
 // Plays the Flash content of a document through the bundled emulator, however the page puts
 // it there: in the markup, by document.write, or by a script at any later time. Until a
-// document holds Flash content only a watch on its added elements runs; the emulator (half a
-// megabyte of script, then its WebAssembly) loads at the first Flash element and from then on
-// replaces the content itself, later additions included. Its files come from the program
+// document holds Flash content only one search of the parsed document and then a watch on
+// added elements run; the emulator (half a megabyte of script, then its WebAssembly) loads at
+// the first Flash element and from then on replaces the content itself, later additions
+// included. Its files come from the program
 // folder in local pages and from the pane's own scheme elsewhere; this engine refuses fetch()
 // of both, so the emulator's fetches of them go through XMLHttpRequest.
 const localPage = location.protocol === 'file:';
@@ -75,18 +76,17 @@ function isFlash(element) {
     case 'object':
         return (element.getAttribute('classid') || '').toLowerCase() === flashClassId ||
             playsFlash(element.getAttribute('type'), element.getAttribute('data') || movieOf(element));
-    case 'param': // the parser adds an object's parameters after the object itself
-        return element.parentElement !== null && element.parentElement.localName === 'object' &&
-            isFlash(element.parentElement);
     }
     return false;
 }
 
+function flashWithin(root) {
+    return [...root.getElementsByTagName('embed'), ...root.getElementsByTagName('object')].some(isFlash);
+}
+
 function holdsFlash(node) {
-    if (node.nodeType !== Node.ELEMENT_NODE)
-        return false;
-    return isFlash(node) || (node.firstElementChild !== null &&
-                             [...node.querySelectorAll('embed, object')].some(isFlash));
+    return node.nodeType === Node.ELEMENT_NODE &&
+        (isFlash(node) || (node.firstElementChild !== null && flashWithin(node)));
 }
 
 function playFlash() {
@@ -123,4 +123,17 @@ const watch = new MutationObserver((records) => {
         }
     }
 });
-watch.observe(document, { childList: true, subtree: true });
+
+// The parsed document is searched once, and only later additions are watched: watching the
+// parser add every element made a large page's DOMContentLoaded come up to three times later.
+function lookForFlash() {
+    if (flashWithin(document))
+        playFlash();
+    else
+        watch.observe(document, { childList: true, subtree: true });
+}
+
+if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', lookForFlash, { once: true });
+else
+    lookForFlash();
