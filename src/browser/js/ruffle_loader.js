@@ -3,9 +3,9 @@
 // document holds Flash content only one search of the parsed document and then a watch on
 // added elements run; the emulator (half a megabyte of script, then its WebAssembly) loads at
 // the first Flash element and from then on replaces the content itself, later additions
-// included. Its files come from the program
-// folder in local pages and from the pane's own scheme elsewhere; this engine refuses fetch()
-// of both, so the emulator's fetches of them go through XMLHttpRequest.
+// included. Its files come from the program folder in local pages and from the pane's own
+// scheme elsewhere; this engine refuses fetch() of both, so the emulator's fetches of them go
+// through XMLHttpRequest.
 const localPage = location.protocol === 'file:';
 const ruffleBase = localPage ? RUFFLE_FILE_BASE : RUFFLE_SCHEME_BASE;
 
