@@ -1,4 +1,5 @@
 #include "browser/address_text.h"
+#include "browser/engine_renderer.h"
 #include "browser/ruffle_files.h"
 
 #include <QDir>
@@ -66,4 +67,33 @@ TEST(AddressText, WhatIsLeftOfARewrittenLinkIsStillItsText)
     EXPECT_TRUE(isPrivateScheme("VeloFlash"));
     EXPECT_FALSE(isPrivateScheme("HTTP"));
     EXPECT_FALSE(isPrivateScheme(""));
+}
+
+// How the engine draws on each kind of display: WebGL on a software rasteriser only where that
+// is all there is, composed on the CPU; hardware drivers and the user's own choices untouched.
+TEST(EngineRendererChoice, SoftwareGlGetsWebGlHardwareKeepsTheEnginesChoice)
+{
+    const QByteArray onCpu = "--enable-webgl-software-rendering --disable-gpu-compositing";
+    const struct {
+        const char *flags;
+        bool quickNamed;
+        const char *renderer; // nullptr: must not be asked
+        QByteArray chosen;
+        bool software;
+    } rows[] = {
+        {"--process-per-site", false, "llvmpipe (LLVM 15.0.6, 256 bits)", "--process-per-site " + onCpu, true},
+        {"", false, "Software Rasterizer", onCpu, true},
+        {"", false, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "", false},
+        {"", false, "", "", true}, // no OpenGL at all
+        {"--disable-gpu", false, nullptr, "--disable-gpu", true},
+        {"", true, nullptr, "", false},
+    };
+    for (const auto &row : rows) {
+        const EngineRenderer chosen = chooseEngineRenderer(row.flags, row.quickNamed, [&] {
+            EXPECT_NE(row.renderer, nullptr) << row.flags;
+            return QString::fromLatin1(row.renderer);
+        });
+        EXPECT_EQ(chosen.flags, row.chosen) << row.flags << " " << row.renderer;
+        EXPECT_EQ(chosen.softwareComposition, row.software) << row.flags << " " << row.renderer;
+    }
 }

@@ -172,13 +172,13 @@ TEST_F(PaneDocument, HidingKeepsThePageAndFreezingStopsItWhileHidden)
     EXPECT_EQ(js("window.kept").toInt(), 42);
 }
 
-// Kept off the GPU (as here, under Xvfb), frames are composed by Qt Quick's software renderer
-// into an ordinary window: through OpenGL, a software rasteriser would run on the window's
-// thread at every frame.
-TEST_F(PaneDocument, WithoutTheGpuTheWindowIsPaintedWithoutOpenGl)
+// Where the only OpenGL is a software rasteriser (as here, under Xvfb), frames are composed by
+// Qt Quick's software renderer into an ordinary window: through OpenGL, the rasteriser would
+// run on the window's thread at every frame. WebGL alone runs on it, in the engine.
+TEST_F(PaneDocument, OnASoftwareRasteriserTheWindowIsPaintedWithoutOpenGl)
 {
-    ASSERT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--disable-gpu"));
     load(siteUrl("counter.html"));
+    ASSERT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--enable-webgl-software-rendering"));
     ASSERT_NE(pane->window()->windowHandle(), nullptr);
     EXPECT_EQ(pane->window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
