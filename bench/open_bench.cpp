@@ -11,7 +11,6 @@
 #include "bench_support.h"
 #include "browser/browser_pane.h"
 #include "browser/web_schemes.h"
-#include "chrome/skin_button.h"
 #include "mainwindow/ba1.h"
 #include "page_input.h"
 #include "startup/startup.h"
