@@ -6,8 +6,9 @@
 // Each round starts, alternately, a program with one BrowserPane on the portal's player page
 // (flash.htm?<address>, as the client plays a portal game) and a program with one bare view on
 // a minimal page served from another folder, for:
-//   first frame  an ActionScript 2 and an ActionScript 3 movie: from navigate()/load() to the
-//                first grab that shows a drawn stage (several colours, none over nearly all);
+//   first frame  an ActionScript 2 and an ActionScript 3 movie, each in a program of its own: from
+//                navigate()/load() to the first grab that shows a drawn stage (as the GUI tests
+//                judge one);
 //   animation    an ActionScript 3 movie played for 30 s once drawn: the frames the emulator
 //                drew (animation frames in which the page's canvas was drawn on) per second,
 //                and the share of a core the program's process tree used meanwhile.
@@ -87,18 +88,15 @@ QVariant evaluate(QWebEnginePage *page, const QString &script)
     return answer;
 }
 
-// Child: opens each of the urls in turn and reports the ms to its first drawn frame.
-int runFirstFrames(const Player &player, const QStringList &urls)
+// Child: opens the url and reports the ms to its first drawn frame.
+int runFirstFrame(const Player &player, const QString &url)
 {
     runUntil([] { return false; }, 500);
-    for (const QString &url : urls) {
-        QElapsedTimer clock;
-        clock.start();
-        player.open(url);
-        const bool drawn = runUntil([&] { return stageContent(player.grab()).drawn(); }, 60000);
-        report("first", drawn ? clock.nsecsElapsed() / 1e6 : -1);
-        runUntil([] { return false; }, 2000);
-    }
+    QElapsedTimer clock;
+    clock.start();
+    player.open(url);
+    const bool drawn = runUntil([&] { return stageContent(player.grab()).drawn(); }, 60000);
+    report("first", drawn ? clock.nsecsElapsed() / 1e6 : -1);
     return 0;
 }
 
@@ -173,29 +171,26 @@ int drive(int rounds)
     const auto clientUrl = [&](const QString &movie) {
         return QString("%1flash.htm?%1games/corpus/%2/test.swf").arg(home, movie);
     };
-    QStringList clientFirst, bareFirst;
-    for (const char *movie : kFirstFrameMovies) {
-        clientFirst << clientUrl(movie);
-        bareFirst << bare + movie + ".html";
-    }
-
     QList<double> ours[2], anchor[2], oursFps, anchorFps, oursCpu, anchorCpu;
     for (int round = 1; round <= rounds; ++round) {
-        const Figures bareFrames = measureChild({"--bare-first", bareFirst.join(' ')});
-        const Figures clientFrames = measureChild({"--client-first", clientFirst.join(' ')});
+        // Each movie in a program of its own: a first frame with the engine and emulator cold.
+        QStringList clientFirst, bareFirst;
+        for (int i = 0; i < 2; ++i) {
+            const QString movie = kFirstFrameMovies[i];
+            anchor[i] << measureChild({"--bare-first", bare + movie + ".html"}).first.value(0, -1);
+            ours[i] << measureChild({"--client-first", clientUrl(movie)}).first.value(0, -1);
+            bareFirst << QString::number(anchor[i].last(), 'f', 0);
+            clientFirst << QString::number(ours[i].last(), 'f', 0);
+        }
         const Figures bareRun = measureChild({"--bare-run", bare + kAnimatedMovie + ".html"});
         const Figures clientRun = measureChild({"--client-run", clientUrl(kAnimatedMovie)});
-        for (int i = 0; i < 2; ++i) {
-            ours[i] << clientFrames.first.value(i, -1);
-            anchor[i] << bareFrames.first.value(i, -1);
-        }
         oursFps << clientRun.fps;
         anchorFps << bareRun.fps;
         oursCpu << clientRun.cpu;
         anchorCpu << bareRun.cpu;
         std::printf("round %d: first frames client %s, bare %s ms | %s: client %.1f fps at %.0f%% CPU,"
                     " bare %.1f fps at %.0f%% CPU\n",
-                    round, qPrintable(listed(clientFrames.first)), qPrintable(listed(bareFrames.first)),
+                    round, qPrintable(clientFirst.join(' ')), qPrintable(bareFirst.join(' ')),
                     kAnimatedMovie, clientRun.fps, clientRun.cpu, bareRun.fps, bareRun.cpu);
     }
     printRow("first frame, real AS2 movie (corpus gradients), portal page", ours[0], anchor[0], "ms", 0, "<= 1.0x");
@@ -219,7 +214,7 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         const Player player = mode.startsWith("--client-") ? clientPlayer() : barePlayer();
         if (mode.endsWith("-first"))
-            return runFirstFrames(player, argument.split(' '));
+            return runFirstFrame(player, argument);
         return runAnimation(player, argument);
     }
     QCoreApplication app(argc, argv);
