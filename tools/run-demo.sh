@@ -16,14 +16,13 @@ trap 'kill $portal 2>/dev/null || true' EXIT
 
 if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
-# On a real display the engine may use the GPU (WebGL for Ruffle); it falls back by itself.
+# On a real display the engine may use the GPU (WebGL for Ruffle). Where the only OpenGL is a
+# software rasteriser (Xvfb, a VM, a remote session) the client composes on the CPU and runs
+# WebGL alone on the rasteriser; it decides that by itself.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$home/play"
     exit 0
 fi
-
-# Xvfb has no GPU to offer.
-export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 
 echo "No display: running the client on a private Xvfb for a look."
 shot="$(cd "$build" && pwd)/screenshot.png"

@@ -1,6 +1,7 @@
 #include "browser/web_profile.h"
 
 #include "browser/address_text.h"
+#include "browser/engine_renderer.h"
 #include "browser/ruffle_scheme_handler.h"
 #include "browser/web_schemes.h"
 #include "base/program_folder.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -48,12 +50,14 @@ QString jsonString(const QString &text)
 
 // Each script runs in its own function scope, after the rules for telling private links
 // apart, which it shares with the client's side.
-QString scriptSource(const QString &resource)
+QString scriptSource(const QStringList &resources)
 {
     QString rules = resourceText(":/browser/js/link_rules.js");
     rules.replace("ENGINE_SCHEMES", QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(engineSchemes()))
                                                           .toJson(QJsonDocument::Compact)));
-    QString body = resourceText(resource);
+    QString body;
+    for (const QString &resource : resources)
+        body += resourceText(resource);
     body.replace("RUFFLE_FILE_BASE",
                  jsonString(QUrl::fromLocalFile(installPath("app/ruffle/")).toString(QUrl::FullyEncoded)));
     body.replace("RUFFLE_SCHEME_BASE", jsonString(ruffleSchemeBase()));
@@ -78,14 +82,17 @@ void addScripts(QWebEngineScriptCollection *scripts)
     // neither see it nor reach the channel it talks over.
     scripts->insert(userScript("tamsa-bridge",
                                resourceText(":/qtwebchannel/qwebchannel.js") +
-                                   scriptSource(":/browser/js/page_bridge.js"),
+                                   scriptSource({":/browser/js/page_bridge.js"}),
                                QWebEngineScript::ApplicationWorld, QWebEngineScript::DocumentCreation));
     // window.open lives in the page's own world; wrapped before any portal script runs.
-    scripts->insert(userScript("tamsa-window-open", scriptSource(":/browser/js/window_open.js"),
+    scripts->insert(userScript("tamsa-window-open", scriptSource({":/browser/js/window_open.js"}),
                                QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
-    // The emulator polyfills <embed>/<object> from the page's world.
-    scripts->insert(userScript("tamsa-ruffle", scriptSource(":/browser/js/ruffle_loader.js"),
-                               QWebEngineScript::MainWorld, QWebEngineScript::DocumentReady));
+    // The emulator polyfills <embed>/<object> from the page's world. The plug-in is listed
+    // before any portal script looks for it, and the watch for Flash content sees the
+    // parser add every element.
+    scripts->insert(userScript("tamsa-ruffle",
+                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/ruffle_loader.js"}),
+                               QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
 }
 
 void configure(QWebEngineProfile *profile)
@@ -118,15 +125,15 @@ void addEngineSwitches()
     // games, music, the ad strip, the info and game pages from it) share one, the local pages
     // (lists, the local player) another. Measured at start: 20 MiB less than a process for
     // each of five panes, and fewer processes to start and to wake. Sites stay apart.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", ("--process-per-site " + flags).trimmed());
-    // Told to keep off the GPU (as under Xvfb), the engine draws its frames on the CPU, and
-    // composing them into the window through OpenGL would run a software rasteriser that the
-    // window's thread waits on at every frame: a Flash game's frames paused the event loop
-    // for up to 65 ms that way. Qt Quick's own software renderer takes the frames as they are
-    // (longest pause about 40 ms, 30 MiB less). A renderer named by the user still wins.
-    if (flags.split(' ').contains("--disable-gpu") && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        flags = ("--process-per-site " + flags).trimmed();
+    // How the panes are composed and whether WebGL runs on a software rasteriser: see
+    // chooseEngineRenderer. A Qt Quick backend named by the user wins.
+    const EngineRenderer renderer =
+        chooseEngineRenderer(flags, qEnvironmentVariableIsSet("QT_QUICK_BACKEND"), displayGlRenderer);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", renderer.flags);
+    if (renderer.softwareComposition)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -1,4 +1,5 @@
 #include "browser/address_text.h"
+#include "browser/engine_renderer.h"
 #include "browser/ruffle_files.h"
 
 #include <QDir>
@@ -66,4 +67,40 @@ TEST(AddressText, WhatIsLeftOfARewrittenLinkIsStillItsText)
     EXPECT_TRUE(isPrivateScheme("VeloFlash"));
     EXPECT_FALSE(isPrivateScheme("HTTP"));
     EXPECT_FALSE(isPrivateScheme(""));
+}
+
+// How the engine draws on each kind of display: WebGL on a software rasteriser only where that
+// is all there is, the panes then composed on the CPU; a hardware driver and the user's own
+// choices untouched.
+TEST(EngineRendererChoice, SoftwareGlGetsWebGlHardwareKeepsTheEnginesChoice)
+{
+    const QByteArray webGlOnCpu = "--enable-webgl-software-rendering --disable-gpu-compositing";
+    struct Row {
+        const char *flags;
+        bool quickNamed;
+        const char *renderer;
+        QByteArray chosenFlags;
+        bool software;
+        bool asked;
+    } rows[] = {
+        {"--process-per-site", false, "llvmpipe (LLVM 15.0.6, 256 bits)", "--process-per-site " + webGlOnCpu, true, true},
+        {"", false, "softpipe", webGlOnCpu, true, true},
+        {"", false, "Software Rasterizer", webGlOnCpu, true, true},
+        {"--disable-gpu-compositing", false, "llvmpipe", "--disable-gpu-compositing --enable-webgl-software-rendering", true, true},
+        {"--process-per-site", false, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "--process-per-site", false, true},
+        {"", false, "NVIDIA GeForce GTX 1060/PCIe/SSE2", "", false, true},
+        {"", false, "", "", true, true},                                       // no OpenGL at all
+        {"--disable-gpu", false, "llvmpipe", "--disable-gpu", true, false},     // kept off the GPU
+        {"--process-per-site", true, "llvmpipe", "--process-per-site", false, false}, // Quick named
+    };
+    for (const Row &row : rows) {
+        bool asked = false;
+        const EngineRenderer chosen = chooseEngineRenderer(row.flags, row.quickNamed, [&] {
+            asked = true;
+            return QString::fromLatin1(row.renderer);
+        });
+        EXPECT_EQ(chosen.flags, row.chosenFlags) << row.flags << " " << row.renderer;
+        EXPECT_EQ(chosen.softwareComposition, row.software) << row.flags << " " << row.renderer;
+        EXPECT_EQ(asked, row.asked) << row.flags << " " << row.renderer;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -24,13 +25,21 @@ QString siteFolder()
     static bool filled = false;
     if (!filled) {
         filled = true;
-        const QString pages = QStringLiteral(GAMEBOX_SOURCE_DIR "/tests/browser/site");
-        for (const QString &name : QDir(pages).entryList(QDir::Files))
-            QFile::copy(pages + "/" + name, dir.filePath(name));
+        const QDir pages(QStringLiteral(GAMEBOX_SOURCE_DIR "/tests/browser/site"));
+        for (QDirIterator it(pages.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString name = pages.relativeFilePath(it.next());
+            QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+            QFile::copy(it.filePath(), dir.filePath(name));
+        }
         QDir().mkpath(dir.filePath("games"));
         const QString games = QStringLiteral(GAMEBOX_GAMES_DIR);
         for (const QString &name : QDir(games).entryList({"*.swf"}, QDir::Files))
             QFile::copy(games + "/" + name, dir.filePath("games/" + name));
+        // A portal's game address without a file name extension, and the second movie of a
+        // movie that loads it from the folder its page names as base.
+        QFile::copy(games + "/test-solid.swf", dir.filePath("getgame"));
+        QDir().mkpath(dir.filePath("levels"));
+        QFile::copy(games + "/test-solid.swf", dir.filePath("levels/target.swf"));
     }
     return dir.path();
 }

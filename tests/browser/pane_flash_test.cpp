@@ -2,6 +2,7 @@
 // checked on the pixels of the grabbed pane.
 #include "pane_fixture.h"
 #include "pane_driver.h"
+#include "portal_process.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -48,6 +49,14 @@ protected:
     }
 
     QString pageText() { return js("document.body.innerText").toString(); }
+
+    // An empty page, shown: the pane's picture keeps the last page's frame for a while after
+    // the next page has loaded, and a red movie there must not count for the next page.
+    void showBlank()
+    {
+        load("about:blank");
+        ASSERT_TRUE(waitForColour(QColor(0xff, 0xff, 0xff), QRect(0, 0, 800, 600), 0.99));
+    }
 
     // The status of a GET of url from the page, -1 for a failed request.
     int statusOf(const QString &url)
@@ -153,15 +162,37 @@ TEST_F(PaneFlash, AMissingOrBrokenFileShowsAShortMessage)
     EXPECT_TRUE(waitFor([&] { return pageText().contains(QString::fromUtf8("游戏文件不存在")); })) << pageText().toStdString();
 }
 
-TEST_F(PaneFlash, SwfsEmbeddedInWebPagesPlayThroughTheSameEmulator)
+// Every way a portal page puts a movie in: each page shows the red test movie in the given
+// part of the pane only if the movie plays (pages that found no plug-in show their text
+// instead), and keeps the other part white.
+struct Embedding {
+    const char *page;
+    QRect movie;
+    QRect blank;
+};
+
+const Embedding kEmbeddings[] = {
+    {"embed.html", {20, 20, 360, 260}, {450, 350, 300, 200}},
+    {"object.html", {20, 20, 360, 260}, {450, 350, 300, 200}},
+    {"write.html", {20, 20, 360, 260}, {450, 350, 300, 200}},         // checked, then written
+    {"swfobject1.html", {20, 20, 360, 260}, {450, 350, 300, 200}},    // version from the description
+    {"swfobject2.html", {20, 20, 360, 260}, {450, 350, 300, 200}},    // SWFObject 2.2 embedSWF
+    {"later.html", {20, 20, 360, 260}, {450, 350, 300, 200}},         // inserted after the load
+    {"frame_later.html", {420, 320, 360, 260}, {450, 20, 300, 200}},  // the same, in a frame
+    {"classid.html", {20, 20, 360, 260}, {450, 350, 300, 200}},       // movie "getgame?id=7"
+};
+
+TEST_F(PaneFlash, EveryWayOfEmbeddingPlays)
 {
-    for (const char *page : {"embed.html", "object.html"}) {
-        load(siteUrl(page));
-        EXPECT_TRUE(waitForColour(kRed, QRect(20, 20, 360, 260))) << page;
-        EXPECT_EQ(colourCoverage(pane->grabImage().copy(450, 350, 300, 200), QColor(0xff, 0xff, 0xff), 0.9), "");
+    for (const Embedding &row : kEmbeddings) {
+        showBlank();
+        load(siteUrl(row.page));
+        EXPECT_TRUE(waitForColour(kRed, row.movie)) << row.page;
+        EXPECT_EQ(colourCoverage(pane->grabImage().copy(row.blank), QColor(0xff, 0xff, 0xff), 0.9), "") << row.page;
     }
-    // A page without Flash does not load it.
+    // A page without Flash does not load the emulator.
     load(siteUrl("next.html"));
+    settle(500);
     EXPECT_EQ(js("typeof window.RufflePlayer").toString(), "undefined");
 
     // The emulator's scheme serves its own folder and nothing else.
@@ -169,4 +200,39 @@ TEST_F(PaneFlash, SwfsEmbeddedInWebPagesPlayThroughTheSameEmulator)
     EXPECT_EQ(statusOf("ruffle://player/..%2Fflash.htm"), -1);
     EXPECT_EQ(statusOf("ruffle://player/%2E%2E/flash.htm"), -1);
     EXPECT_EQ(statusOf("ruffle://player/../flash.htm"), -1);
+}
+
+// A movie's relative loads go where its page's base says, given as the embed's attribute or
+// the object's parameter; the movie each loads is the red one, where the loader shows it.
+struct BaseCase {
+    const char *page;
+    const char *loads;
+    bool shown;
+};
+
+const BaseCase kBases[] = {
+    {"base_embed.html", "/levels/target.swf", true},        // AS1 loadMovie
+    {"base_object.html", "/levels/target.swf", true},
+    {"base_loader.html", "/levels/child/child.swf", false}, // AS3 Loader
+};
+
+TEST_F(PaneFlash, RelativeLoadsFollowThePagesBase)
+{
+    for (const BaseCase &row : kBases) {
+        showBlank();
+        portal().clearLog();
+        load(siteUrl(row.page));
+        EXPECT_TRUE(waitFor([&] { return requested(row.loads); }, 30000)) << row.page;
+        if (row.shown) {
+            EXPECT_TRUE(waitForColour(kRed, QRect(20, 20, 360, 260))) << row.page;
+        }
+    }
+}
+
+// Where the engine offers no WebGL of its own, a movie that draws into bitmaps with
+// BitmapData.draw still draws: its red circles exist only in those bitmaps.
+TEST_F(PaneFlash, BitmapDataDrawDraws)
+{
+    load(siteUrl("draw.html"));
+    EXPECT_TRUE(waitForColour(kRed, QRect(100, 0, 100, 210), 0.05));
 }

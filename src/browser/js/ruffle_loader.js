@@ -1,12 +1,11 @@
-// Plays the Flash content of a document through the bundled emulator. Only documents that
-// hold a SWF load it. Its files come from the program folder in local pages and from the
-// pane's own scheme elsewhere; this engine refuses fetch() of both, so the emulator's
-// fetches of them go through XMLHttpRequest.
-const flashContent = [
-    'embed[src*=".swf" i]', 'embed[type="application/x-shockwave-flash" i]',
-    'object[data*=".swf" i]', 'object[type="application/x-shockwave-flash" i]',
-    'object param[name="movie" i][value*=".swf" i]',
-].join(', ');
+// Plays the Flash content of a document through the bundled emulator, however the page puts
+// it there: in the markup, by document.write, or by a script at any later time. Until a
+// document holds Flash content only one search of the parsed document and then a watch on
+// added elements run; the emulator (half a megabyte of script, then its WebAssembly) loads at
+// the first Flash element and from then on replaces the content itself, later additions
+// included. Its files come from the program
+// folder in local pages and from the pane's own scheme elsewhere; this engine refuses fetch()
+// of both, so the emulator's fetches of them go through XMLHttpRequest.
 const localPage = location.protocol === 'file:';
 const ruffleBase = localPage ? RUFFLE_FILE_BASE : RUFFLE_SCHEME_BASE;
 
@@ -46,12 +45,56 @@ function installFetchShim() {
     };
 }
 
-let loaded = false;
-function loadRuffle() {
-    if (loaded || window.RufflePlayer || !document.querySelector(flashContent))
-        return;
-    loaded = true;
+// The emulator's own rules for what it replaces: a Flash type, a movie address naming a .swf,
+// or the Flash ActiveX class id, whatever address its movie has.
+const flashTypes = ['application/x-shockwave-flash', 'application/futuresplash',
+                    'application/x-shockwave-flash2-preview', 'application/vnd.adobe.flash.movie'];
+const flashClassId = 'clsid:d27cdb6e-ae6d-11cf-96b8-444553540000';
+
+function playsFlash(type, address) {
+    if (!address)
+        return false;
+    if (flashTypes.includes(String(type).toLowerCase()))
+        return true;
+    try {
+        return /\.(swf|spl)$/i.test(new URL(address, document.baseURI).pathname);
+    } catch (error) {
+        return false;
+    }
+}
+
+function movieOf(object) {
+    const param = [...object.children].find((child) => child.localName === 'param' &&
+                                            /^(movie|src)$/i.test(child.getAttribute('name') || ''));
+    return param ? param.getAttribute('value') : null;
+}
+
+function isFlash(element) {
+    switch (element.localName) {
+    case 'embed':
+        return playsFlash(element.getAttribute('type'), element.getAttribute('src'));
+    case 'object':
+        return (element.getAttribute('classid') || '').toLowerCase() === flashClassId ||
+            playsFlash(element.getAttribute('type'), element.getAttribute('data') || movieOf(element));
+    }
+    return false;
+}
+
+function flashWithin(root) {
+    return [...root.getElementsByTagName('embed'), ...root.getElementsByTagName('object')].some(isFlash);
+}
+
+function holdsFlash(node) {
+    return node.nodeType === Node.ELEMENT_NODE &&
+        (isFlash(node) || (node.firstElementChild !== null && flashWithin(node)));
+}
+
+function playFlash() {
     installFetchShim();
+    // A page that brings its own copy of the emulator keeps it; so does a frame that the
+    // emulator of its parent document has already loaded itself into.
+    if (window.RufflePlayer)
+        return;
     window.RufflePlayer = {
         config: {
             publicPath: ruffleBase,
@@ -69,6 +112,28 @@ function loadRuffle() {
     (document.head || document.documentElement).appendChild(script);
 }
 
-loadRuffle();
-if (!loaded)
-    window.addEventListener('load', loadRuffle, { once: true });
+const watch = new MutationObserver((records) => {
+    for (const record of records) {
+        for (const node of record.addedNodes) {
+            if (holdsFlash(node)) {
+                watch.disconnect();
+                playFlash();
+                return;
+            }
+        }
+    }
+});
+
+// The parsed document is searched once, and only later additions are watched: watching the
+// parser add every element made a large page's DOMContentLoaded come up to three times later.
+function lookForFlash() {
+    if (flashWithin(document))
+        playFlash();
+    else
+        watch.observe(document, { childList: true, subtree: true });
+}
+
+if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', lookForFlash, { once: true });
+else
+    lookForFlash();
