@@ -85,16 +85,13 @@ std::string framePage(const std::vector<GameEntry> &games, const std::string &ho
 
 std::string playerPage(const std::string &title, const std::string &swfAddress)
 {
-    // As portals did for games of several files: the movie's relative loads come from its
-    // own folder, not from the player page's.
-    const std::string base = swfAddress.substr(0, swfAddress.rfind('/') + 1);
     return "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>" +
            htmlEscape(title) +
            "</title><style>html,body{margin:0;height:100%;overflow:hidden;background:#000}"
            "embed{display:block;width:100%;height:100%}</style></head>\n<body>"
            "<embed src=\"" + htmlEscape(swfAddress) +
-           "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\" quality=\"high\" base=\"" +
-           htmlEscape(base) + "\">"
+           // As portals did: a movie's relative loads come from its own folder.
+           "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\" quality=\"high\" base=\".\">"
            "</body></html>\n";
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-// Tells the page when one of its main-frame requests leaves; changes nothing about any request.
+// Tells the page when one of its main-frame requests leaves, and when asked, every other
+// request; changes nothing about any request.
 class DocumentRequestWatch : public QWebEngineUrlRequestInterceptor {
 public:
     explicit DocumentRequestWatch(BrowserPage *page) : QWebEngineUrlRequestInterceptor(page), page_(page) {}
@@ -26,6 +27,10 @@ public:
     {
         if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
             QMetaObject::invokeMethod(page_, &BrowserPage::documentRequested, Qt::QueuedConnection);
+        else if (page_->reportsResources())
+            QMetaObject::invokeMethod(
+                page_, [page = page_, url = info.requestUrl()] { emit page->resourceRequested(url); },
+                Qt::QueuedConnection);
     }
 
 private:

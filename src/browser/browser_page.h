@@ -22,6 +22,8 @@ public:
 
     void setSilent(bool on) { silent_ = on; }
     bool isSilent() const { return silent_; }
+    void setReportsResources(bool on) { reportsResources_ = on; }
+    bool reportsResources() const { return reportsResources_; }
 
 signals:
     void beforeNavigate(const QString &url, bool *cancel);
@@ -34,6 +36,8 @@ signals:
     // The main frame's request for a new document has been sent (a redirect's again); for a
     // local document, its load has started. Queued: receivers run after the engine let it go.
     void documentRequested();
+    // A request of the page other than for its document (setReportsResources). Queued.
+    void resourceRequested(const QUrl &url);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
@@ -56,6 +60,7 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
 
     bool silent_ = false;
+    bool reportsResources_ = false;
     bool deciding_ = false;  // inside acceptNavigationRequest
     QUrl announcedUrl_;      // the last load navigateTo() started
     QString announcedText_;  // ... and the client's text for it

@@ -62,6 +62,7 @@ BrowserPane::BrowserPane(QWidget *parent)
     connect(page_, &BrowserPage::navigateError, this, &BrowserPane::navigateError);
     connect(page_, &BrowserPage::fullScreenChanged, this, &BrowserPane::fullScreenChanged);
     connect(page_, &BrowserPage::documentRequested, this, &BrowserPane::documentRequested);
+    connect(page_, &BrowserPage::resourceRequested, this, &BrowserPane::resourceRequested);
     connect(page_, &BrowserPage::contextMenuReported, this, [this](const QString &href) {
         if (menuPolicy_ == MenuPolicy::Client)
             emit contextMenuRequested(href, QCursor::pos());
@@ -114,6 +115,8 @@ void BrowserPane::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     applyLifecycle();
 }
+
+void BrowserPane::reportResourceRequests() { page_->setReportsResources(true); }
 
 void BrowserPane::setMenuPolicy(MenuPolicy policy, const QStringList &clientFrames)
 {

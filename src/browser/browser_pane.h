@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 class BrowserPage;
@@ -41,6 +42,8 @@ public:
     // rests, frozen as a paused one, until the window shows again; a pause still holds then.
     void setWindowHidden(bool hidden);
     void setMenuPolicy(MenuPolicy policy, const QStringList &clientFrames = {});
+    // From now on every request of the page other than for its document raises resourceRequested.
+    void reportResourceRequests();
 
     // The pane as the player sees it, the game included.
     QImage grabImage();
@@ -62,6 +65,8 @@ signals:
     // The request for the pane's next document has left (a local one's load has begun): work
     // that would have held it back on this thread can follow. Raised after downloadBegin.
     void documentRequested();
+    // A sub-resource, a fetch or a frame of the page is asked for (after reportResourceRequests).
+    void resourceRequested(const QUrl &url);
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -232,6 +232,8 @@ void DownloadTransfer::startFile()
     bool sized = false;
     const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&sized);
     fileSize_ = sized && announced > 0 ? announced : 0;
+    if (overLimit(fileSize_))
+        return;
     emit DLFileSize(fileSize_);
     if (run != run_)
         return;
@@ -259,6 +261,8 @@ void DownloadTransfer::onData()
     if (received == 0)
         return;
     bytesRead_ += received;
+    if (overLimit(bytesRead_))
+        return;
     stallTimer_.start();
     reportProgress();
 }
@@ -330,6 +334,14 @@ void DownloadTransfer::complete()
 void DownloadTransfer::saveFailed(const QString &path)
 {
     raiseDownloadError(SaveFailed, file_->errorString() + " [" + path + "]");
+}
+
+bool DownloadTransfer::overLimit(qint64 bytes)
+{
+    if (byteLimit_ < 0 || bytes <= byteLimit_)
+        return false;
+    raiseDownloadError(TransferFailed, QString("The body is larger than the limit of %1 bytes").arg(byteLimit_));
+    return true;
 }
 
 void DownloadTransfer::raiseDownloadError(int code, const QString &text)

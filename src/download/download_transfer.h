@@ -72,6 +72,10 @@ public:
     // A transfer that receives nothing for this long fails with code 99.
     void setStallTimeout(int ms) { stallTimer_.setInterval(ms); }
 
+    // A body larger than this many bytes fails with code 99 once its size is announced or
+    // received, and the destination stays as it was; a negative limit sets none.
+    void setByteLimit(qint64 bytes) { byteLimit_ = bytes; }
+
     // A caller may refuse a body by its first kHeadBytes bytes (fewer when the body is shorter),
     // as it would a refused HTTP status: DLError 99, and the destination stays as it was.
     static constexpr qsizetype kHeadBytes = 8;
@@ -118,6 +122,7 @@ private:
     void raiseDownloadError(int code, const QString &text);
     void complete();
     void saveFailed(const QString &path);
+    bool overLimit(qint64 bytes);
     void teardown();
     void dropReply();
 
@@ -152,5 +157,6 @@ private:
     QTimer stallTimer_;
     QByteArray chunk_;
     BodyCheck bodyCheck_;
+    qint64 byteLimit_ = -1;
     QByteArray head_; // the first bytes of the body, for bodyCheck_
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cmath>
 
@@ -50,7 +51,13 @@ GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Recor
     connect(&dl_, &DownloadTransfer::DLCanceled, this, &GameDownload::dl_DLCanceled);
     connect(&dl_, &DownloadTransfer::DLError, this, &GameDownload::dl_DLError);
     connect(&dl_, &DownloadTransfer::DLComplete, this, &GameDownload::dl_DLComplete);
-    dl_.setBodyCheck(startsAsSwf);
+    connect(&keeper_, &DownloadTransfer::DLError, this, [this](int, const QString &error) {
+        qCWarning(lcDownload) << "a file the game loaded later is not kept:" << keeper_.FileURL() << error;
+        keeperFailed_.insert(keeper_.FileURL());
+    });
+    // The next missing file once this one's events are over.
+    connect(&keeper_, &DownloadTransfer::DLComplete, this,
+            [this] { QTimer::singleShot(0, this, &GameDownload::keepMissing); });
 }
 
 void GameDownload::downloadTool()
@@ -97,17 +104,41 @@ void GameDownload::xiazai()
     }
 
     downloadFlag_ = true;
-    dl_.setFileURL(url);
-    dl_.setSaveFilePath(*destination);
-    dl_.BeginDownload();
+    const QString folder = *downloadedGameFolder(programFolder(), id);
+    run_ = Run{id, url, QUrl(url), *destination, folder, folder + ".loading"};
+    ++runNumber_;
+    // Without its movie a folder is no game: what an earlier run left goes.
+    QDir(run_.staging).removeRecursively();
+    QDir(run_.folder).removeRecursively();
+    stage_ = Stage::Files;
+    fetchNext();
     // Recorded when the download starts; an id too large for a record id is not recorded.
     if (const std::optional<QString> recordedId = recordId(id))
         records_.AddRecord(downloadGameName_, *recordedId, id, OrdinaryGame, "date_d.dat");
 }
 
+// The game's files are in place: its movie comes last, so a movie in flash/ is a whole game.
+void GameDownload::fetchMovie()
+{
+    stage_ = Stage::Movie;
+    if (QFileInfo::exists(run_.staging) && !QDir().rename(run_.staging, run_.folder)) {
+        fail(DownloadTransfer::SaveFailed, "The game's files cannot be put in place [" + run_.folder + "]");
+        return;
+    }
+    dl_.setBodyCheck(startsAsSwf);
+    dl_.setByteLimit(-1);
+    dl_.setFileURL(run_.url);
+    dl_.setSaveFilePath(run_.destination);
+    dl_.BeginDownload();
+}
+
 void GameDownload::dlting_Click()
 {
+    // Between two files of the game no transfer runs, but the download does.
+    const bool betweenFiles = stage_ != Stage::Idle && !dl_.Downloading();
     dl_.CancelDownload();
+    if (betweenFiles)
+        dl_DLCanceled();
     downloadFlag_ = false;
 }
 
@@ -128,19 +159,37 @@ void GameDownload::dl_DLProgress(float percent, qint64, qint64 totalBytes)
 
 void GameDownload::dl_DLCanceled()
 {
+    abandonRun();
     view_.setCountCaption(QStringLiteral("下载被终止!"));
     view_.setProgressShown(false);
 }
 
-void GameDownload::dl_DLError(int code, const QString &)
+void GameDownload::dl_DLError(int code, const QString &error)
 {
+    if (stage_ == Stage::Files)
+        qCWarning(lcDownload) << "a file of the game failed, so does its download:" << dl_.FileURL() << error;
     view_.setCountCaption(QStringLiteral("下载出错： ") + errorTextFor(code));
     view_.setProgressShown(false);
 }
 
 void GameDownload::dl_DLComplete(qint64 bytes)
 {
+    if (bytes > 0 && stage_ == Stage::Files) {
+        run_.bytes += bytes;
+        // The control takes the next file only once this one's events are over.
+        QTimer::singleShot(0, this, [this, run = runNumber_] {
+            if (run == runNumber_ && stage_ == Stage::Files)
+                fetchNext();
+        });
+        return;
+    }
+    if (bytes > 0)
+        stage_ = Stage::Idle;
+    else
+        abandonRun();
     view_.setCountCaption(bytes > 0 ? QStringLiteral("游戏下载完毕!") : QStringLiteral("游戏下载失败!"));
     downloadFlag_ = false;
     view_.setProgressShown(false);
+    if (bytes > 0)
+        QTimer::singleShot(0, this, &GameDownload::keepMissing);
 }

@@ -80,6 +80,9 @@ void GameView::buildControls(const Skin &skin)
 
     download_ = new GameDownload(dl->transfer(), *this, records_, [this] { return downurl_; }, this);
     connect(dlting, &ClickLabel::clicked, download_, &GameDownload::dlting_Click);
+    // What the game loads while it plays from the portal, so that its download keeps it too.
+    Web2->reportResourceRequests();
+    connect(Web2, &BrowserPane::resourceRequested, download_, &GameDownload::noteRequest);
     // Over these the pointer goes back to the arrow after the edge band's sizing shapes.
     for (QWidget *surface : {picg, Picd})
         surface->setCursor(Qt::ArrowCursor);

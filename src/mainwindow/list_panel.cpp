@@ -8,12 +8,11 @@
 #include "chrome/skin.h"
 #include "chrome/window_layout.h"
 #include "dialogs/message_box.h"
+#include "download/game_files.h"
 #include "mainwindow/window_parts.h"
 #include "records/game_link.h"
 #include "records/records.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 ListPanel::ListPanel(Records &records, std::function<int()> windowWidth, QWidget *parent)
@@ -95,9 +94,7 @@ void ListPanel::deleteEntry(const QString &link)
     if (!line)
         return;
     if (current_ == ListKind::Downloads) {
-        const QStringList record = records_.recordAt(file, *line);
-        if (const auto game = downloadedGamePath(programFolder(), record.value(1)))
-            QFile::remove(*game);
+        removeDownloadedGame(programFolder(), records_.recordAt(file, *line).value(1));
     }
     records_.RemoveRecord(file, *line);
 }
@@ -156,11 +153,8 @@ void ListPanel::shan_name_Click()
         return;
     if (!records_.Clear(list.recordFile))
         return; // the page rebuild has already reloaded the list pane
-    if (current_ == ListKind::Downloads) {
-        QDir flash(programPath("flash"));
-        for (const QString &name : flash.entryList({"*.swf"}, QDir::Files))
-            flash.remove(name);
-    }
+    if (current_ == ListKind::Downloads)
+        removeAllDownloadedGames(programFolder());
 }
 
 void ListPanel::layoutListPanel()

@@ -51,9 +51,15 @@ bool isFileSafeId(const QString &id)
 
 std::optional<QString> downloadedGamePath(const QString &programFolder, const QString &id)
 {
+    const std::optional<QString> folder = downloadedGameFolder(programFolder, id);
+    return folder ? std::optional<QString>(*folder + ".swf") : std::nullopt;
+}
+
+std::optional<QString> downloadedGameFolder(const QString &programFolder, const QString &id)
+{
     if (!isFileSafeId(id))
         return std::nullopt;
-    return programFolder + "/flash/" + id + ".swf";
+    return programFolder + "/flash/" + id;
 }
 
 QString gamePageFor(const QString &id, const QString &address, const QString &programFolder,

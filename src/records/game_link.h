@@ -39,3 +39,5 @@ QString gamePageFor(const QString &id, const QString &address, const QString &pr
 
 // Program folder + "/flash/" + id + ".swf" for a file-safe id, else nothing.
 std::optional<QString> downloadedGamePath(const QString &programFolder, const QString &id);
+// Program folder + "/flash/" + id: the folder of the files the game loads beside its movie.
+std::optional<QString> downloadedGameFolder(const QString &programFolder, const QString &id);

@@ -139,15 +139,20 @@ TEST_F(DownloadTransferTest, FailuresLeaveNoFileAndNoTemporaryFile)
         const char *route;
         int code;
         const char *text;
+        qint64 byteLimit = -1;
     };
+    const char overLimit[] = "The body is larger than the limit of 4096 bytes";
     const Case cases[] = {
         {"test/zero", 3, "Zero bytes retrieved"},
         {"test/status?code=404", 99, "HTTP 404 Not Found"},
         {"test/status?code=500", 99, "HTTP 500 Internal Server Error"},
         {"test/abort?size=400000&after=200000", 99, ""},
+        {"test/bytes?size=4097", 99, overLimit, 4096},            // announced
+        {"test/bytes?size=300000&chunked=1", 99, overLimit, 4096}, // found while it arrives
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.route);
+        transfer.setByteLimit(c.byteLimit);
         TransferEvents one(transfer);
         start(c.route);
         ASSERT_TRUE(one.waitForEnd());

@@ -1,6 +1,7 @@
 #include "download/game_download.h"
 
 #include "download/download_transfer.h"
+#include "download/game_files.h"
 #include "portal_process.h"
 #include "records/records.h"
 #include "small_disk.h"
@@ -10,6 +11,8 @@
 #include "transfer_events.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +306,121 @@ TEST_F(GameDownloadTest, UnknownSizeShowsZeroBytesAndZeroPercent)
     EXPECT_TRUE(view.captions.contains(" 大小：0b"));
     EXPECT_EQ(view.percents.last(), "0%");
     EXPECT_EQ(home.read("flash/30.swf"), swfBody(5000));
+}
+
+// Where a request of the game's page is kept, if at all: below the movie's folder only, and
+// never under a name that leaves the game's own folder.
+TEST(GameFilePlaces, OnlyFilesBelowTheMoviesFolderAreKeptAndNoneLeavesIt)
+{
+    const QUrl movie("http://h:8/g/m.swf?v=1");
+    struct Case {
+        const char *requested;
+        RequestKind kind;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"http://h:8/g/a.swf", RequestKind::GameFile, "a.swf"},
+        {"http://h:8/g/sub/b%20c.xml?x=1", RequestKind::GameFile, "sub/b c.xml"},
+        {"http://h:8/g/%E6%B5%8B.mp3", RequestKind::GameFile, "测.mp3"},
+        {"http://h:8/g/m.swf", RequestKind::Elsewhere, ""},
+        {"http://h:8/a.swf", RequestKind::Elsewhere, ""},
+        {"http://h:8/gx/a.swf", RequestKind::Elsewhere, ""},
+        {"http://other:8/g/a.swf", RequestKind::Elsewhere, ""},
+        {"http://h:9/g/a.swf", RequestKind::Elsewhere, ""},
+        {"https://h:8/g/a.swf", RequestKind::Elsewhere, ""},
+        {"file:///g/a.swf", RequestKind::Elsewhere, ""},
+        {"http://h:8/g/../../etc/passwd", RequestKind::Unsafe, ""},
+        {"http://h:8/g/%2e%2e/%2E%2E/etc/passwd", RequestKind::Unsafe, ""},
+        {"http://h:8/g/..%2f..%2fescape", RequestKind::Unsafe, ""},
+        {"http://h:8/g/%2Fetc%2Fpasswd", RequestKind::Unsafe, ""},
+        {"http://h:8/g/a%5c..%5c..%5cb", RequestKind::Unsafe, ""},
+        {"http://h:8/g/a//b", RequestKind::Unsafe, ""},
+        {"http://h:8/g/sub/", RequestKind::Unsafe, ""},
+        {"http://h:8/g/a%00b", RequestKind::Unsafe, ""},
+        {"http://h:8/g/./a", RequestKind::Unsafe, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.requested);
+        const RequestPlace place = placeOfRequest(movie, QUrl(c.requested));
+        EXPECT_EQ(place.kind, c.kind);
+        EXPECT_EQ(place.keptPath, QString::fromUtf8(c.kept));
+    }
+    EXPECT_EQ(placeOfRequest(movie, QUrl("http://h:8/g/" + QString(1100, 'a'))).kind, RequestKind::Unsafe);
+
+    // The local player page asks the game's folder: the same file on the portal.
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/7/sub/a%20b.swf")),
+              QUrl("http://h:8/g/sub/a%20b.swf"));
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/7.swf")), QUrl());
+    EXPECT_EQ(portalAddressOf(movie, "/p/flash/7", QUrl("file:///p/flash/70/a.swf")), QUrl());
+}
+
+// The files a game loaded from the portal, downloaded with it: rows of what the game loaded,
+// the bounds, and what the download leaves in flash/.
+TEST_F(GameDownloadTest, TheFilesAGameLoadedComeWithItOrTheDownloadFailsAndKeepsNothing)
+{
+    // Each game a movie of its own, each noted apart.
+    const auto movie = [](const QString &id) { return portal->url("files/m" + id + ".swf?head=FWS&x=.swf"); };
+    const auto file = [](const QString &name) { return portal->url("files/" + name); };
+    struct Case {
+        const char *what;
+        QStringList loaded;
+        int maxFiles;
+        qint64 maxBytes;
+        QString lastCaption;
+        QStringList kept; // in flash/<id>/, besides the movie flash/<id>.swf
+    };
+    const QString failed = "游戏下载失败!", done = "游戏下载完毕!";
+    const Case cases[] = {
+        {"files come along", {file("a.swf?size=100"), file("b.swf?size=200"), file("a.swf?again")},
+         kMaxGameFiles, kMaxGameFilesBytes, done, {"a.swf", "b.swf"}},
+        {"a missing file fails it all", {file("a.swf?size=100"), file("missing.xml")},
+         kMaxGameFiles, kMaxGameFilesBytes, failed, {}},
+        {"more bytes than allowed fail it all", {file("a.swf?size=600"), file("b.swf?size=600")},
+         kMaxGameFiles, 1000, failed, {}},
+        {"files past the count are not kept", {file("a.swf?size=100"), file("b.swf?size=100")},
+         1, kMaxGameFilesBytes, done, {"a.swf"}},
+        {"pages, other folders and escapes are not the game's",
+         {portal->url("flash.htm"), portal->url("games/1001.swf"), portal->url("files/..%2fescape.swf"),
+          portal->url("files/%2e%2e/escape.swf")},
+         kMaxGameFiles, kMaxGameFilesBytes, done, {}},
+    };
+    int id = 300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString game = QString::number(++id);
+        downurl = gameLink(game, movie(game));
+        flow.setFileBounds(c.maxFiles, c.maxBytes);
+        for (const QString &url : c.loaded)
+            flow.noteRequest(QUrl(url));
+        flow.downloadTool();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.DownloadFlag(); }, 15000));
+        EXPECT_EQ(view.captions.last(), c.lastCaption);
+        EXPECT_EQ(home.exists("flash/" + game + ".swf"), c.lastCaption == done);
+        QStringList kept = filesIn(home.file("flash/" + game));
+        kept.sort();
+        EXPECT_EQ(kept, c.kept);
+        // Of this game in flash/: the movie and its folder when kept; no staging folder, no
+        // part file; and nothing escaped.
+        QStringList expected;
+        if (c.lastCaption == done)
+            expected << game + ".swf";
+        if (!c.kept.isEmpty())
+            expected << game;
+        QStringList entries = filesIn(home.file("flash")).filter(QRegularExpression("^\\.?" + game + "\\b"));
+        entries.sort();
+        expected.sort();
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(filesIn(home.file("flash")).filter("escape"), QStringList{});
+    }
+    EXPECT_EQ(home.read("flash/301/a.swf"), servedPattern(100));
+
+    // A downloaded game still playing from the portal keeps what it loads later.
+    downurl = gameLink("301", movie("301"));
+    flow.noteRequest(QUrl(file("later.swf?size=50")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home.read("flash/301/later.swf") == servedPattern(50); }, 15000));
+    // Played from flash/, it asks its folder for a file that is not there: kept for the next play.
+    flow.noteRequest(QUrl::fromLocalFile(home.file("flash/301/gone.swf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home.read("flash/301/gone.swf") == servedPattern(4096); }, 15000));
 }
 
 } // namespace

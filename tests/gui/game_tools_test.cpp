@@ -11,8 +11,10 @@
 #include "temp_home.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -238,4 +240,65 @@ TEST_F(GameTools, DownloadToolKeepsTheGameForOfflinePlay)
     pane("Web1")->navigate("velojf://1003$$$click$$$x");
     QTest::mouseClick(tool(5), Qt::LeftButton);
     EXPECT_EQ(label("lblCount")->text(), "当前游戏为积分游戏，不能下载！");
+}
+
+// A game whose movie loads another by a relative address: from the portal it shows the loaded
+// movie (green over its own blue); downloaded, it keeps that file in its folder and shows it
+// from flash/ without the portal. What its page asks for outside the game's folder is neither
+// written nor fetched: the download would fail on any of it, since the portal has none.
+TEST_F(GameTools, AMultiFileGameKeepsWhatItLoadsAndPlaysItFromFlash)
+{
+    openWindow();
+    const QString link = "veloflash://1010$$$" + portal().url("games/test-multi.swf") + "$$$multi";
+    const auto stageShows = [&](QColor colour) {
+        return waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), colour, 0.3).isEmpty(); }, 30000);
+    };
+    pane("Web1")->navigate(link);
+    ASSERT_TRUE(stageShows(Qt::green)) << "the loaded movie did not show from the portal";
+
+    runJs(*pane("Web2"), R"(
+        for (const name of ['games/..%2f..%2fescape.txt', 'games/%2e%2e/%2e%2e/escape.txt',
+                            'games/a%5c..%5c..%5cescape.txt', 'games/%2Fetc%2Fpasswd', '/etc/passwd',
+                            'games/deep//escape.txt', 'http://localhost:1/games/escape.txt'])
+            fetch(name).catch(() => 0);
+        true)");
+    settleFor(500); // the requests' reports arrive queued
+    QTest::mouseClick(tool(5), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 20000))
+        << label("lblCount")->text().toStdString();
+    QFile part(builtGame("test-multi/part.swf"));
+    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+    const QByteArray builtBytes = part.readAll();
+    EXPECT_EQ(home().read("flash/1010/test-multi/part.swf"), builtBytes);
+    QStringList written;
+    for (QDirIterator it(home().path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        written << it.next();
+    EXPECT_EQ(written.filter(QRegularExpression("escape|passwd")), QStringList{});
+    EXPECT_EQ(QDir(home().file("flash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"1010", "1010.swf"}));
+
+    // Played from flash/ as the downloads list opens it (no portal address), the loaded movie
+    // comes from the kept file: without it only blue shows, so the green after is the local
+    // page's. (Once the download's last events are over: the game still plays from the
+    // portal, and a file missing then would be fetched again.)
+    settleFor(500);
+    portal().clearLog();
+    const QString offline = "veloflash://1010$$$1010$$$multi";
+    const QString kept = home().file("flash/1010/test-multi/part.swf"), aside = home().file("part.swf");
+    ASSERT_TRUE(QFile::rename(kept, aside));
+    pane("Web1")->navigate(offline);
+    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?1010"); }));
+    ASSERT_TRUE(stageShows(Qt::blue));
+    settleFor(1000);
+    EXPECT_EQ(colourCoverage(pane("Web2")->grabImage(), Qt::blue, 0.3), "");
+    EXPECT_FALSE(QFile::exists(kept));
+    ASSERT_TRUE(QFile::rename(aside, kept));
+    pane("Web1")->navigate(offline);
+    EXPECT_TRUE(stageShows(Qt::green)) << "the loaded movie did not show from flash/";
+    EXPECT_FALSE(portalWasAsked("/games/test-multi")) << portal().requestLog().join(" ").toStdString();
+
+    // Opened from the portal's link, a file missing from its folder is fetched for next time.
+    QFile::remove(kept);
+    pane("Web1")->navigate(link);
+    EXPECT_TRUE(waitUntil([&] { return home().read("flash/1010/test-multi/part.swf") == builtBytes; }));
 }

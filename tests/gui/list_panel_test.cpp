@@ -102,11 +102,16 @@ TEST_F(ListPanelTest, DeletingADownloadRemovesItsFileThenItsLine)
     writeRecords("date_d.dat", "G|5|5|1\r\nH|6|6|1\r\nI|7|7|1\r\n");
     writeSwf("6");
     writeSwf("7");
+    // The files the games load beside their movies.
+    home().write("flash/6/levels/1.swf", "FWS level");
+    home().write("flash/7/data.xml", "<x/>");
     openWindow();
     showList(2);
     pane("Web3")->navigate("delk://2");
     EXPECT_FALSE(home().exists("flash/6.swf"));
+    EXPECT_FALSE(home().exists("flash/6"));
     EXPECT_TRUE(home().exists("flash/7.swf"));
+    EXPECT_TRUE(home().exists("flash/7/data.xml"));
     EXPECT_EQ(home().read("app/date_d.dat"), "G|5|5|1\r\nI|7|7|1\r\n");
     EXPECT_TRUE(QString(QStringDecoder("GB18030").decode(home().read("app/d.htm"))).contains("open://2>·I<"));
 }
@@ -143,6 +148,8 @@ TEST_F(ListPanelTest, ClearingAListAsksFirst)
     writeRecords("date_d.dat", "G|5|5|1\r\n");
     writeSwf("5");
     writeSwf("99"); // not listed, goes all the same
+    home().write("flash/5/levels/1.swf", "FWS level");
+    home().write("flash/99.loading/a.swf", "FWS left by a crash");
     openWindow();
 
     showList(0);
@@ -161,7 +168,7 @@ TEST_F(ListPanelTest, ClearingAListAsksFirst)
     EXPECT_EQ(MessageBox::shown().back().text, "确定要删除全部[下载]记录吗？此操作将同时删除所有下载的游戏文件！");
     EXPECT_EQ(home().read("app/date_d.dat"), "\r\n");
     EXPECT_TRUE(QString(QStringDecoder("GB18030").decode(home().read("app/d.htm"))).contains("暂无记录"));
-    EXPECT_TRUE(QDir(home().file("flash")).entryList({"*.swf"}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(home().file("flash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
 TEST_F(ListPanelTest, AddingToFavourites)

@@ -139,7 +139,7 @@ TEST_F(PortalSite, RemotePlayerPageEmbedsTheAddressUnchanged)
     EXPECT_EQ(page.status, 200);
     EXPECT_TRUE(contains(page.body, "<embed src=\"" + home() + "/games/x&amp;y%41.swf\" type=\"application/x-shockwave-flash\""));
     // A game of several files loads the others from its own folder.
-    EXPECT_TRUE(contains(page.body, " base=\"" + home() + "/games/\">"));
+    EXPECT_TRUE(contains(page.body, " base=\".\">"));
 }
 
 TEST_F(PortalSite, RemotePlayerPageRefusesWhatIsNoWebAddress)

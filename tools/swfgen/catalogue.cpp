@@ -18,6 +18,8 @@ std::vector<OutputFile> catalogue()
     files.push_back({"test-sound.swf", soundFixture()});
     files.push_back({"test-keys.swf", keysFixture()});
     files.push_back({"test-fullscreen.swf", fullscreenFixture()});
+    files.push_back({"test-multi.swf", multiFileFixture()});
+    files.push_back({kMultiFilePart, multiFilePartFixture()});
     return files;
 }
 

@@ -36,19 +36,22 @@ void placeColourClip(Movie& movie, const std::vector<uint32_t>& colours, const s
     place(movie, addFrameClip(movie, frames), 1, name);
 }
 
-} // namespace
-
-Bytes solidFixture()
+// The whole stage one colour: the shape keeps it so even where a page overrides the movie's
+// background.
+Bytes solidMovie(uint32_t colour)
 {
     Movie movie(kStageWidth, kStageHeight, 24);
-    movie.add(setBackgroundColor(rgb(0xFF0000)));
-    // The shape keeps the stage red even where a page overrides the movie's background.
+    movie.add(setBackgroundColor(rgb(colour)));
     Placement place;
-    place.character = addShape(movie, stageFill(movie, rgb(0xFF0000)));
+    place.character = addShape(movie, stageFill(movie, rgb(colour)));
     movie.add(placeObject2(place));
     movie.showFrame();
     return movie.encode();
 }
+
+} // namespace
+
+Bytes solidFixture() { return solidMovie(0xFF0000); }
 
 Bytes animFixture()
 {
@@ -167,5 +170,21 @@ Bytes fullscreenFixture()
     movie.showFrame();
     return movie.encode();
 }
+
+Bytes multiFileFixture()
+{
+    Movie movie(kStageWidth, kStageHeight, 24);
+    movie.add(setBackgroundColor(rgb(0x0000FF)));
+    place(movie, addShape(movie, stageFill(movie, rgb(0x0000FF))), 1);
+    Block script;
+    script.set("holder", method(var("_root"), "createEmptyMovieClip", {"part", 10}))
+        .eval(method(var("holder"), "loadMovie", {kMultiFilePart}))
+        .stop();
+    movie.add(doAction(script.compile()));
+    movie.showFrame();
+    return movie.encode();
+}
+
+Bytes multiFilePartFixture() { return solidMovie(0x00FF00); }
 
 } // namespace swfgen

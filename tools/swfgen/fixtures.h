@@ -24,4 +24,10 @@ Bytes keysFixture();
 // while the player reports full screen.
 Bytes fullscreenFixture();
 
+// A multi-file game: a blue stage whose script loads kMultiFilePart by its relative address
+// over the whole stage; that movie is plain green. Blue alone means the load failed.
+inline constexpr const char* kMultiFilePart = "test-multi/part.swf";
+Bytes multiFileFixture();
+Bytes multiFilePartFixture();
+
 } // namespace swfgen

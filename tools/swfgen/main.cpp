@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     for (const swfgen::OutputFile& file : swfgen::catalogue()) {
         const std::string path = folder + "/" + file.name;
+        std::error_code ignored; // a folder that cannot be made fails the write below
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
         if (!writeFile(path, reinterpret_cast<const char*>(file.content.data()), file.content.size())) {
             std::fprintf(stderr, "swfgen: cannot write %s\n", path.c_str());
             return 1;

@@ -1,0 +1,118 @@
+// The files a game loads beside its movie: noted while it plays from the portal, fetched
+// before the movie when the game is downloaded, and kept later when it loads more.
+#include "download/game_download.h"
+
+#include "base/program_folder.h"
+#include "records/game_link.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+
+qint64 bytesIn(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        total += files.fileInfo().size();
+    }
+    return total;
+}
+
+// Where a file goes, its folders made.
+QString placeFor(const QString &folder, const GameFile &file)
+{
+    const QString target = folder + "/" + file.path;
+    QDir().mkpath(QFileInfo(target).path());
+    return target;
+}
+
+} // namespace
+
+void GameDownload::setFileBounds(int files, qint64 bytes)
+{
+    notes_.setMaxFiles(files);
+    maxFileBytes_ = bytes;
+}
+
+// The game in the game view, when its link names a movie on the web and an id for flash/.
+std::optional<GameDownload::CurrentGame> GameDownload::currentGame() const
+{
+    const QString link = currentLink_();
+    if (!link.startsWith(kGameScheme))
+        return std::nullopt;
+    const GameLinkFields fields = splitGameLink(link, kGameScheme);
+    const QString address = fields.address.value_or(QString());
+    const std::optional<QString> folder = downloadedGameFolder(programFolder(), fields.id.value_or(QString()));
+    if (!address.startsWith("http://") || !address.endsWith(".swf") || !folder)
+        return std::nullopt;
+    return CurrentGame{QUrl(address), *folder};
+}
+
+void GameDownload::noteRequest(const QUrl &requested)
+{
+    const std::optional<CurrentGame> game = currentGame();
+    if (!game)
+        return;
+    // A downloaded game played from flash/ that asks for a file its folder lacks: the file is
+    // fetched from where the game came from, for the next play.
+    const QUrl asked = requested.isLocalFile() ? portalAddressOf(game->movie, game->folder, requested) : requested;
+    if (notes_.note(game->movie, asked))
+        keepMissing();
+}
+
+void GameDownload::fetchNext()
+{
+    const QList<GameFile> files = notes_.filesOf(run_.movie);
+    if (run_.next >= files.size()) {
+        fetchMovie();
+        return;
+    }
+    const GameFile &file = files.at(run_.next++);
+    dl_.setBodyCheck(nullptr);
+    // What is left of the game's allowance; a larger file fails the download.
+    dl_.setByteLimit(maxFileBytes_ - run_.bytes);
+    dl_.setFileURL(file.url.toString(QUrl::FullyEncoded));
+    dl_.setSaveFilePath(placeFor(run_.staging, file));
+    dl_.BeginDownload();
+}
+
+// Steps outside the control fail as its own do: the error, then the end with nothing saved.
+void GameDownload::fail(int code, const QString &error)
+{
+    dl_DLError(code, error);
+    dl_DLComplete(0);
+}
+
+// Nothing of a download that did not end well stays: no half-kept game.
+void GameDownload::abandonRun()
+{
+    if (stage_ == Stage::Idle)
+        return;
+    stage_ = Stage::Idle;
+    ++runNumber_;
+    QDir(run_.staging).removeRecursively();
+    QDir(run_.folder).removeRecursively();
+}
+
+// The files of the downloaded game in the game view that its folder lacks, one at a time.
+void GameDownload::keepMissing()
+{
+    const std::optional<CurrentGame> game = currentGame();
+    if (!game || stage_ != Stage::Idle || keeper_.Downloading() || !QFileInfo::exists(game->folder + ".swf"))
+        return;
+    const QString &folder = game->folder;
+    for (const GameFile &file : notes_.filesOf(game->movie)) {
+        const QString url = file.url.toString(QUrl::FullyEncoded);
+        if (QFileInfo::exists(folder + "/" + file.path) || keeperFailed_.contains(url))
+            continue;
+        keeper_.setByteLimit(maxFileBytes_ - bytesIn(folder));
+        keeper_.setFileURL(url);
+        keeper_.setSaveFilePath(placeFor(folder, file));
+        keeper_.BeginDownload();
+        return;
+    }
+}

@@ -1,0 +1,112 @@
+#include "download/game_files.h"
+
+#include "records/game_link.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcDownload, "tamsa.download", QtInfoMsg)
+
+namespace {
+
+// The longest path kept for one file; file systems refuse longer names anyway.
+constexpr qsizetype kLongestKeptPath = 1024;
+
+bool isSafeSegment(const QString &segment)
+{
+    if (segment.isEmpty() || segment == "." || segment == "..")
+        return false;
+    for (const QChar c : segment) {
+        if (c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+int portOf(const QUrl &url) { return url.port(url.scheme() == "https" ? 443 : 80); }
+
+QString encodedPath(const QUrl &url) { return url.path(QUrl::FullyEncoded); }
+
+} // namespace
+
+RequestPlace placeOfRequest(const QUrl &movie, const QUrl &requested)
+{
+    const QString moviePath = encodedPath(movie);
+    const QString folder = moviePath.left(moviePath.lastIndexOf('/') + 1);
+    const QString path = encodedPath(requested);
+    const bool web = movie.scheme() == "http" || movie.scheme() == "https";
+    if (!web || requested.scheme() != movie.scheme() || requested.host() != movie.host() ||
+        portOf(requested) != portOf(movie) || folder.isEmpty() || !path.startsWith(folder) ||
+        path == moviePath)
+        return {RequestKind::Elsewhere, {}};
+
+    QStringList segments;
+    for (const QString &encoded : path.mid(folder.size()).split('/')) {
+        const QString segment = QUrl::fromPercentEncoding(encoded.toUtf8());
+        if (!isSafeSegment(segment))
+            return {RequestKind::Unsafe, {}};
+        segments << segment;
+    }
+    const QString kept = segments.join('/');
+    if (kept.size() > kLongestKeptPath)
+        return {RequestKind::Unsafe, {}};
+    return {RequestKind::GameFile, kept};
+}
+
+bool GameFileNotes::note(const QUrl &movie, const QUrl &requested)
+{
+    const RequestPlace place = placeOfRequest(movie, requested);
+    if (place.kind == RequestKind::Unsafe) {
+        qCWarning(lcDownload) << "not kept, its path leaves the game's folder:" << requested.toString();
+        return false;
+    }
+    if (place.kind != RequestKind::GameFile)
+        return false;
+    Notes &notes = notes_[movie];
+    for (const GameFile &file : notes.files) {
+        if (file.path == place.keptPath)
+            return true;
+    }
+    if (notes.files.size() >= maxFiles_) {
+        if (!std::exchange(notes.overflowed, true)) // said once per movie
+            qCWarning(lcDownload) << movie.toString() << "loads more than" << maxFiles_
+                                  << "files; not kept from here on:" << requested.toString();
+        return false;
+    }
+    notes.files.append({place.keptPath, requested});
+    return true;
+}
+
+QUrl portalAddressOf(const QUrl &movie, const QString &folder, const QUrl &localRequest)
+{
+    const QString prefix = encodedPath(QUrl::fromLocalFile(folder + "/"));
+    const QString path = encodedPath(localRequest);
+    if (!localRequest.isLocalFile() || !path.startsWith(prefix))
+        return {};
+    const QString moviePath = encodedPath(movie);
+    QUrl address = movie;
+    address.setQuery(QString());
+    address.setPath(moviePath.left(moviePath.lastIndexOf('/') + 1) + path.mid(prefix.size()), QUrl::TolerantMode);
+    return address;
+}
+
+void removeDownloadedGame(const QString &programFolder, const QString &id)
+{
+    if (const std::optional<QString> movie = downloadedGamePath(programFolder, id))
+        QFile::remove(*movie);
+    if (const std::optional<QString> folder = downloadedGameFolder(programFolder, id))
+        QDir(*folder).removeRecursively();
+}
+
+void removeAllDownloadedGames(const QString &programFolder)
+{
+    QDir flash(programFolder + "/flash");
+    for (const QString &name : flash.entryList({"*.swf"}, QDir::Files))
+        flash.remove(name);
+    for (const QString &name : flash.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (isFileSafeId(name.section('.', 0, 0)))
+            QDir(flash.filePath(name)).removeRecursively();
+    }
+}
