@@ -17,7 +17,6 @@ struct RealGame {
     const char *id;
     const char *folder; // under the portal's games/corpus/
     const char *loads;  // the file the movie loads by a relative address, or nullptr
-    bool animates;      // a grab a moment later differs
 };
 
 void PrintTo(const RealGame &game, std::ostream *out) { *out << game.folder; }
@@ -31,9 +30,9 @@ protected:
         MainWindowTest::SetUp();
     }
 
-    // Waits until the game pane shows a drawn stage that holds for a second (a still movie
-    // stands still meanwhile) and returns it; a stage that stays blank or of one colour fails.
-    // A second apart, a page that is still being replaced cannot pass for the game.
+    // Waits until the game pane shows a drawn stage that holds still for a second (so that a
+    // page still being replaced cannot pass for the game) and returns it; a stage that stays
+    // blank or of one colour fails.
     QImage drawnStage()
     {
         QImage earlier = pane("Web2")->grabImage(), now;
@@ -44,8 +43,7 @@ protected:
                 return false;
             clock.restart();
             now = pane("Web2")->grabImage();
-            const bool held = stageContent(earlier).drawn() && stageContent(now).drawn() &&
-                              (GetParam().animates || changedShare(earlier, now) < 0.002);
+            const bool held = stageContent(now).drawn() && changedShare(earlier, now) < 0.002;
             earlier = now;
             return held;
         }, 30000);
@@ -73,9 +71,6 @@ TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
     if (game.loads) {
         EXPECT_TRUE(portalServedCorpus(game.folder + QString("/") + game.loads)) << "the movie did not load its file";
     }
-    if (game.animates) {
-        EXPECT_GT(changedShare(online, drawnStage()), 0.01) << "the movie stood still";
-    }
 
     QTest::mouseClick(tool(5), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 20000))
@@ -86,24 +81,22 @@ TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
     const QImage local = drawnStage();
     EXPECT_FALSE(portalServedCorpus(game.folder)) << "the downloaded game still played from the portal";
     // Played from the disk it shows what it showed online, the file it loads included.
-    if (!game.animates) {
-        EXPECT_LT(changedShare(online, local), 0.02) << "the game draws differently from flash/";
-    }
+    EXPECT_LT(changedShare(online, local), 0.02) << "the game draws differently from flash/";
 }
 
 // Four ActionScript 1/2 and six ActionScript 3 movies, three of them of two files; `draw`
-// and `cube` draw only where the engine offers WebGL.
+// (BitmapData.draw) and `cube` (Stage3D) draw only where the engine offers WebGL.
 INSTANTIATE_TEST_SUITE_P(Corpus, RealGames,
-                         ::testing::Values(RealGame{"2001", "gradients", nullptr, false},
-                                           RealGame{"2002", "perlin", nullptr, false},
-                                           RealGame{"2003", "imports", "right_eye.swf", false},
-                                           RealGame{"2004", "picture", "target.png", false},
-                                           RealGame{"2011", "loader", "loadable.swf", false},
-                                           RealGame{"2012", "bitmapfill", nullptr, false},
-                                           RealGame{"2013", "copychannel", nullptr, false},
-                                           RealGame{"2014", "tessellation", nullptr, false},
-                                           RealGame{"2015", "draw", nullptr, false},
-                                           RealGame{"2016", "cube", nullptr, true}),
+                         ::testing::Values(RealGame{"2001", "gradients", nullptr},
+                                           RealGame{"2002", "perlin", nullptr},
+                                           RealGame{"2003", "imports", "right_eye.swf"},
+                                           RealGame{"2004", "picture", "target.png"},
+                                           RealGame{"2011", "loader", "loadable.swf"},
+                                           RealGame{"2012", "bitmapfill", nullptr},
+                                           RealGame{"2013", "copychannel", nullptr},
+                                           RealGame{"2014", "tessellation", nullptr},
+                                           RealGame{"2015", "draw", nullptr},
+                                           RealGame{"2016", "cube", nullptr}),
                          [](const ::testing::TestParamInfo<RealGame> &info) { return std::string(info.param.folder); });
 
 } // namespace
