@@ -15,6 +15,7 @@
 #include "bare_view.h"
 #include "bench_support.h"
 #include "browser/browser_pane.h"
+#include "browser/engine_renderer.h"
 #include "browser/web_schemes.h"
 #include "pane_driver.h"
 #include "process_tree.h"
@@ -23,8 +24,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <functional>
@@ -36,7 +40,8 @@ const char *const kFirstFrameMovies[] = {"gradients", "tessellation"};
 const char kAnimatedMovie[] = "cube";
 constexpr int kAnimationSeconds = 30;
 
-// Counts the animation frames in which the page drew on any canvas, 2D or WebGL.
+// Counts the animation frames in which the page drew on any canvas, 2D or WebGL; put into
+// every page as its document is created, before the emulator's script can keep the methods.
 const char kFrameCounter[] = R"((() => {
   window.drawnFrames = 0;
   let drew = false;
@@ -47,7 +52,8 @@ const char kFrameCounter[] = R"((() => {
   mark(window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype,
        ['fillRect', 'clearRect', 'drawImage', 'fill', 'setTransform']);
   for (const gl of [window.WebGLRenderingContext, window.WebGL2RenderingContext])
-    mark(gl && gl.prototype, ['clear', 'drawArrays', 'drawElements']);
+    mark(gl && gl.prototype, ['clear', 'clearBufferfv', 'drawArrays', 'drawElements', 'drawArraysInstanced',
+                               'drawElementsInstanced', 'drawRangeElements']);
   const tick = () => { if (drew) window.drawnFrames++; drew = false; requestAnimationFrame(tick); };
   requestAnimationFrame(tick);
   return true;
@@ -60,12 +66,24 @@ struct Player {
     QWebEnginePage *page;
 };
 
+QWebEnginePage *withFrameCounter(QWebEnginePage *page)
+{
+    QWebEngineScript counter;
+    counter.setName("frame-counter");
+    counter.setSourceCode(kFrameCounter);
+    counter.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    counter.setWorldId(QWebEngineScript::MainWorld);
+    page->scripts().insert(counter);
+    return page;
+}
+
 Player clientPlayer()
 {
     auto *pane = new BrowserPane;
     pane->resize(800, 600);
     pane->show();
-    return {[pane](const QString &url) { pane->navigate(url); }, [pane] { return pane->grabImage(); }, pane->page()};
+    return {[pane](const QString &url) { pane->navigate(url); }, [pane] { return pane->grabImage(); },
+            withFrameCounter(pane->page())};
 }
 
 Player barePlayer()
@@ -73,7 +91,7 @@ Player barePlayer()
     QWebEngineView *view = showBareView("about:blank");
     view->resize(800, 600);
     return {[view](const QString &url) { view->load(QUrl(url)); }, [view] { return view->grab().toImage(); },
-            view->page()};
+            withFrameCounter(view->page())};
 }
 
 QVariant evaluate(QWebEnginePage *page, const QString &script)
@@ -106,7 +124,7 @@ int runAnimation(const Player &player, const QString &url)
 {
     player.open(url);
     runUntil([&] { return stageContent(player.grab()).drawn(); }, 60000);
-    evaluate(player.page, kFrameCounter);
+    evaluate(player.page, "window.drawnFrames = 0");
     report("playing", 0);
     runUntil([] { return false; }, kAnimationSeconds * 1000);
     report("fps", evaluate(player.page, "window.drawnFrames").toDouble() / kAnimationSeconds);
@@ -212,6 +230,15 @@ int main(int argc, char **argv)
     if (mode.startsWith("--client-") || mode.startsWith("--bare-")) {
         registerWebSchemes();
         QApplication app(argc, argv);
+        if (mode.startsWith("--bare-")) {
+            // The engine as the client sets it up for this display (WebGL on a software
+            // rasteriser where that is the only OpenGL), so that both sides draw alike.
+            const EngineRenderer renderer = chooseEngineRenderer(
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), qEnvironmentVariableIsSet("QT_QUICK_BACKEND"), displayGlRenderer);
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", renderer.flags);
+            if (renderer.softwareComposition)
+                QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        }
         const Player player = mode.startsWith("--client-") ? clientPlayer() : barePlayer();
         if (mode.endsWith("-first"))
             return runFirstFrame(player, argument);
