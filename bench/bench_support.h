@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 // Shared by the benchmark programs.
 
@@ -41,6 +42,14 @@ inline QString startDemoPortal(QProcess &portal, const QStringList &options = {}
     return QString("http://127.0.0.1:%1/").arg(QString(portal.readLine()).section(' ', 2).trimmed());
 }
 
+inline void stopServers(std::initializer_list<QProcess *> servers)
+{
+    for (QProcess *server : servers) {
+        server->kill();
+        server->waitForFinished();
+    }
+}
+
 // Copies every file below `from` to the same place below `to`.
 inline void copyFolder(const QString &from, const QString &to)
 {
@@ -51,6 +60,25 @@ inline void copyFolder(const QString &from, const QString &to)
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(source, target);
     }
+}
+
+// A minimal page of the bare view's web site: the movie swf (an address relative to the page)
+// embedded with the emulator's script tag from the site's ruffle/ and the player settings the
+// client uses.
+inline void writeBarePage(const QString &path, const QString &swf)
+{
+    QFile page(path);
+    page.open(QIODevice::WriteOnly);
+    page.write(QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                       "<style>html,body{margin:0;height:100%;overflow:hidden;background:#000}"
+                       "embed{display:block;width:100%;height:100%}</style>\n"
+                       "<script>window.RufflePlayer = {config: {autoplay: 'on', unmuteOverlay: 'hidden',"
+                       " splashScreen: false, letterbox: 'on', logLevel: 'error'}};</script>\n"
+                       "<script src=\"ruffle/ruffle.js\"></script></head>\n"
+                       "<body><embed src=\"%1\" type=\"application/x-shockwave-flash\" width=\"100%\""
+                       " height=\"100%\"></body></html>\n")
+                   .arg(swf)
+                   .toUtf8());
 }
 
 // The files the program comes with (the player page, the emulator), into a program folder

@@ -135,18 +135,7 @@ void writeBareSite(const QString &folder)
     for (int game = 1; game <= kGames; ++game) {
         QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/") + kMovies[(game - 1) % 2],
                     QString("%1/%2.swf").arg(folder).arg(game));
-        QFile page(QString("%1/game%2.html").arg(folder).arg(game));
-        page.open(QIODevice::WriteOnly);
-        page.write(QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-                           "<style>html,body{margin:0;height:100%;overflow:hidden;background:#000}"
-                           "embed{display:block;width:100%;height:100%}</style>\n"
-                           "<script>window.RufflePlayer = {config: {autoplay: 'on', unmuteOverlay: 'hidden',"
-                           " splashScreen: false, letterbox: 'on', logLevel: 'error'}};</script>\n"
-                           "<script src=\"ruffle/ruffle.js\"></script></head>\n"
-                           "<body><embed src=\"%1.swf\" type=\"application/x-shockwave-flash\" width=\"100%\""
-                           " height=\"100%\"></body></html>\n")
-                       .arg(game)
-                       .toUtf8());
+        writeBarePage(QString("%1/game%2.html").arg(folder).arg(game), QString("%1.swf").arg(game));
     }
 }
 
@@ -217,10 +206,7 @@ int drive(int rounds)
              "<= 1.0x");
     printRow("first frame, game embedded in a portal page, next games", embedded.next, bareGames.next, "ms", 0,
              "<= 0.5x");
-    for (QProcess *server : {&portal, &bareServer}) {
-        server->kill();
-        server->waitForFinished();
-    }
+    stopServers({&portal, &bareServer});
     return 0;
 }
 

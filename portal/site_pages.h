@@ -21,7 +21,7 @@ std::string gameLink(const GameEntry &game, const std::string &host,
 std::string homePage(const std::vector<GameEntry> &games, const std::string &host);
 // The "velomain" frame's page.
 std::string framePage(const std::vector<GameEntry> &games, const std::string &host);
-// A page whose whole surface is the Flash game at swfAddress.
+// A page whose whole surface is the Flash game at swfAddress, with its folder as the movie's base.
 std::string playerPage(const std::string &title, const std::string &swfAddress);
 std::string infoPage(const GameEntry &game);
 // A short page that only says text.

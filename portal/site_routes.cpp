@@ -53,6 +53,11 @@ void addSiteRoutes(httplib::Server &server, const SiteSettings &settings)
     server.Get("/", [manifest](const httplib::Request &request, httplib::Response &response) {
         replyPage(response, 200, homePage(readManifest(manifest), requestHost(request)));
     });
+    // The real-content corpus, when the build laid it out under games/corpus/.
+    const std::string corpusManifest = settings.siteDir + "/games/corpus/games.txt";
+    server.Get("/corpus.html", [corpusManifest](const httplib::Request &request, httplib::Response &response) {
+        replyPage(response, 200, framePage(readManifest(corpusManifest), requestHost(request)));
+    });
     server.Get("/velomain.html", [manifest](const httplib::Request &request, httplib::Response &response) {
         replyPage(response, 200, framePage(readManifest(manifest), requestHost(request)));
     });

@@ -138,6 +138,8 @@ TEST_F(PortalSite, RemotePlayerPageEmbedsTheAddressUnchanged)
     const Fetched page = fetch(portal_->port(), "/flash.htm?" + address);
     EXPECT_EQ(page.status, 200);
     EXPECT_TRUE(contains(page.body, "<embed src=\"" + home() + "/games/x&amp;y%41.swf\" type=\"application/x-shockwave-flash\""));
+    // A game of several files loads the others from its own folder.
+    EXPECT_TRUE(contains(page.body, " base=\".\">"));
 }
 
 TEST_F(PortalSite, RemotePlayerPageRefusesWhatIsNoWebAddress)

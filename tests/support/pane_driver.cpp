@@ -3,6 +3,7 @@
 #include "browser/browser_pane.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -108,4 +109,50 @@ QString colourCoverage(const QImage &image, QColor colour, double fraction)
     return QString("%1 of the pixels are %2 (centre %3)")
         .arg(share)
         .arg(colour.name(), image.pixelColor(image.width() / 2, image.height() / 2).name());
+}
+
+StageContent stageContent(const QImage &image)
+{
+    StageContent content;
+    if (image.isNull())
+        return content;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> counts;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            ++counts[line[x] & 0xF0F0F0];
+    }
+    qint64 first = 0, second = 0;
+    for (qint64 count : counts) {
+        if (count > first) {
+            second = first;
+            first = count;
+        } else if (count > second) {
+            second = count;
+        }
+    }
+    const qint64 all = qint64(pixels.width()) * pixels.height();
+    content.colours = counts.size();
+    content.otherShare = double(all - first - second) / all;
+    return content;
+}
+
+double changedShare(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 1;
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    qint64 changed = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            if (qAbs(qRed(p[x]) - qRed(q[x])) > 24 || qAbs(qGreen(p[x]) - qGreen(q[x])) > 24 ||
+                qAbs(qBlue(p[x]) - qBlue(q[x])) > 24)
+                ++changed;
+        }
+    }
+    return double(changed) / (qint64(first.width()) * first.height());
 }

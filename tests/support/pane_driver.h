@@ -30,3 +30,16 @@ void settleFor(int msecs);
 // "" when the pixels of image match colour within a small tolerance over at least the given
 // fraction of its area, else a description of what was found.
 QString colourCoverage(const QImage &image, QColor colour, double fraction);
+
+// What a grab of a game shows, to judge a stage by all of it rather than by one pixel: the
+// number of distinct colours (at 4 bits a channel) and the share of the pixels that are of
+// neither of the two most common ones. A blank or one-colour stage, letterboxed or not, has
+// its colour and the border's over all but a seam of blended pixels.
+struct StageContent {
+    int colours = 0;
+    double otherShare = 0;
+    bool drawn() const { return colours >= 4 && otherShare >= 0.01; }
+};
+StageContent stageContent(const QImage &image);
+// Share of the pixels that differ (beyond a small tolerance) between two grabs of one size.
+double changedShare(const QImage &a, const QImage &b);

@@ -1,0 +1,102 @@
+// Real third-party movies (the corpus, tests/corpus/SOURCES) played the way a player does:
+// clicked on a portal page, then downloaded and played again from flash/ without the portal.
+#include "main_window_fixture.h"
+
+#include "pane_driver.h"
+#include "portal_process.h"
+#include "temp_home.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+struct RealGame {
+    const char *id;
+    const char *folder; // under the portal's games/corpus/
+    const char *loads;  // the file the movie loads by a relative address, or nullptr
+};
+
+void PrintTo(const RealGame &game, std::ostream *out) { *out << game.folder; }
+
+class RealGames : public MainWindowTest, public ::testing::WithParamInterface<RealGame> {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(builtGame(QString("corpus/%1/test.swf").arg(GetParam().folder))))
+            GTEST_SKIP() << "no real-content corpus in this build (GAMEBOX_CORPUS_DIR, tests/corpus/SOURCES)";
+        MainWindowTest::SetUp();
+    }
+
+    // Waits until the game pane shows a drawn stage that holds still for a second (so that a
+    // page still being replaced cannot pass for the game) and returns it; a stage that stays
+    // blank or of one colour fails.
+    QImage drawnStage()
+    {
+        QImage earlier = pane("Web2")->grabImage(), now;
+        QElapsedTimer clock;
+        clock.start();
+        const bool drawn = waitUntil([&] {
+            if (clock.elapsed() < 1000)
+                return false;
+            clock.restart();
+            now = pane("Web2")->grabImage();
+            const bool held = stageContent(now).drawn() && changedShare(earlier, now) < 0.002;
+            earlier = now;
+            return held;
+        }, 30000);
+        const StageContent content = stageContent(now);
+        EXPECT_TRUE(drawn) << content.colours << " colours, " << content.otherShare
+                           << " of the stage not of the two most common";
+        return now;
+    }
+
+    bool portalServedCorpus(const QString &file) const { return portalWasAsked("/games/corpus/" + file); }
+};
+
+TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
+{
+    const RealGame game = GetParam();
+    const QString id = game.id;
+    openWindow();
+    pane("Web1")->navigate(portalBase + "corpus.html");
+    const QString link = "#frame-game-" + id;
+    ASSERT_TRUE(waitUntil([&] { return runJs(*pane("Web1"), "!!document.querySelector('" + link + "')").toBool(); }));
+    const QString linkText = runJs(*pane("Web1"), "document.querySelector('" + link + "').getAttribute('href')").toString();
+    clickElement(*pane("Web1"), link);
+    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address().startsWith(portalBase + "flash.htm?"); }));
+    const QImage online = drawnStage();
+    if (game.loads) {
+        EXPECT_TRUE(portalServedCorpus(game.folder + QString("/") + game.loads)) << "the movie did not load its file";
+    }
+
+    QTest::mouseClick(tool(5), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return label("lblCount")->text() == "游戏下载完毕!"; }, 20000))
+        << label("lblCount")->text().toStdString();
+    portal().clearLog();
+    pane("Web1")->navigate(linkText);
+    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?" + id); }));
+    const QImage local = drawnStage();
+    EXPECT_FALSE(portalServedCorpus(game.folder)) << "the downloaded game still played from the portal";
+    // Played from the disk it shows what it showed online, the file it loads included.
+    EXPECT_LT(changedShare(online, local), 0.02) << "the game draws differently from flash/";
+}
+
+// Four ActionScript 1/2 and six ActionScript 3 movies, three of them of two files; `draw`
+// (BitmapData.draw) and `cube` (Stage3D) draw only where the engine offers WebGL.
+INSTANTIATE_TEST_SUITE_P(Corpus, RealGames,
+                         ::testing::Values(RealGame{"2001", "gradients", nullptr},
+                                           RealGame{"2002", "perlin", nullptr},
+                                           RealGame{"2003", "imports", "right_eye.swf"},
+                                           RealGame{"2004", "picture", "target.png"},
+                                           RealGame{"2011", "loader", "loadable.swf"},
+                                           RealGame{"2012", "bitmapfill", nullptr},
+                                           RealGame{"2013", "copychannel", nullptr},
+                                           RealGame{"2014", "tessellation", nullptr},
+                                           RealGame{"2015", "draw", nullptr},
+                                           RealGame{"2016", "cube", nullptr}),
+                         [](const ::testing::TestParamInfo<RealGame> &info) { return std::string(info.param.folder); });
+
+} // namespace
