@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -216,8 +217,13 @@ const BaseCase kBases[] = {
     {"base_loader.html", "/levels/child/child.swf", false}, // AS3 Loader
 };
 
+// Ruffle's own test movies come with the corpus, kept outside the repository.
+bool hasThirdPartyMovies() { return QFileInfo::exists(GAMEBOX_GAMES_DIR "/corpus/thirdparty/loadmovie.swf"); }
+
 TEST_F(PaneFlash, RelativeLoadsFollowThePagesBase)
 {
+    if (!hasThirdPartyMovies())
+        GTEST_SKIP() << "no corpus at GAMEBOX_CORPUS_DIR (tests/corpus/SOURCES)";
     for (const BaseCase &row : kBases) {
         showBlank();
         portal().clearLog();
@@ -233,6 +239,8 @@ TEST_F(PaneFlash, RelativeLoadsFollowThePagesBase)
 // BitmapData.draw still draws: its red circles exist only in those bitmaps.
 TEST_F(PaneFlash, BitmapDataDrawDraws)
 {
+    if (!hasThirdPartyMovies())
+        GTEST_SKIP() << "no corpus at GAMEBOX_CORPUS_DIR (tests/corpus/SOURCES)";
     load(siteUrl("draw.html"));
     EXPECT_TRUE(waitForColour(kRed, QRect(100, 0, 100, 210), 0.05));
 }
