@@ -35,6 +35,11 @@ QString siteFolder()
         const QString games = QStringLiteral(GAMEBOX_GAMES_DIR);
         for (const QString &name : QDir(games).entryList({"*.swf"}, QDir::Files))
             QFile::copy(games + "/" + name, dir.filePath("games/" + name));
+        // Ruffle's own test movies, where the corpus is laid out.
+        const QString thirdParty = games + "/corpus/thirdparty";
+        QDir().mkpath(dir.filePath("games/corpus/thirdparty"));
+        for (const QString &name : QDir(thirdParty).entryList({"*.swf"}, QDir::Files))
+            QFile::copy(thirdParty + "/" + name, dir.filePath("games/corpus/thirdparty/" + name));
         // A portal's game address without a file name extension, and the second movie of a
         // movie that loads it from the folder its page names as base.
         QFile::copy(games + "/test-solid.swf", dir.filePath("getgame"));
