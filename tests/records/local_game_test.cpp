@@ -84,28 +84,16 @@ TEST(LocalGame, CommandLinesAndDropsNameOneMovie)
     EXPECT_FALSE(firstMovieInUriList("http://h/x.swf\r\nfile:///d/x.txt\r\n").has_value());
 }
 
-TEST(LocalGame, OnlyAReadableMovieOfASaneSizePlays)
+// The refusals the window shows are driven through it (movie_files_test); these are the cases
+// it does not reach.
+TEST(LocalGame, AnEmptyOrUnreadableFileIsNoMovie)
 {
     QTemporaryDir dir;
     const QByteArray at = QFile::encodeName(dir.path());
-    writeBytes(at + "/game.swf", "CWS\x0a....");
-    writeBytes(at + "/text.swf", "<html>not a movie</html>");
     writeBytes(at + "/empty.swf", "");
-    ASSERT_EQ(::mkdir((at + "/folder.swf").constData(), 0755), 0);
-    ASSERT_EQ(::symlink((at + "/game.swf").constData(), (at + "/link.swf").constData()), 0);
-    writeBytes(at + "/huge.swf", "FWS");
-    ASSERT_EQ(::truncate((at + "/huge.swf").constData(), qint64(1) << 30), 0); // sparse: a gigabyte of nothing
-
-    const std::pair<const char *, MovieFile> cases[] = {
-        {"/game.swf", MovieFile::Playable},  {"/link.swf", MovieFile::Playable},
-        {"/text.swf", MovieFile::NotAMovie}, {"/empty.swf", MovieFile::NotAMovie},
-        {"/folder.swf", MovieFile::NotAFile}, {"/missing.swf", MovieFile::Missing},
-        {"/huge.swf", MovieFile::TooLarge},
-    };
-    for (const auto &[name, state] : cases)
-        EXPECT_EQ(checkMovieFile(at + name), state) << name;
-    // One file named two ways is one game.
-    EXPECT_EQ(canonicalPath(at + "/link.swf"), canonicalPath(at + "/folder.swf/../game.swf"));
+    writeBytes(at + "/game.swf", "CWS\x0a....");
+    EXPECT_EQ(checkMovieFile(at + "/empty.swf"), MovieFile::NotAMovie);
+    EXPECT_EQ(checkMovieFile(at + "/game.swf"), MovieFile::Playable);
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod((at + "/game.swf").constData(), 0), 0);
         EXPECT_EQ(checkMovieFile(at + "/game.swf"), MovieFile::Unreadable);
