@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 
 #include "base/file_io.h"
+#include "base/log.h"
 
 #include <limits>
 
@@ -128,5 +129,8 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
     QByteArray out;
     for (const Line &line : lines)
         out += line.text.toUtf8() + "\r\n";
-    return replaceFile(path_, out);
+    if (replaceFile(path_, out))
+        return true;
+    qCWarning(lcBase) << "not written:" << path_ << section << key;
+    return false;
 }

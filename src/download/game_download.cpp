@@ -1,4 +1,5 @@
 #include "download/game_download.h"
+#include "download/log.h"
 
 #include "download/download_transfer.h"
 #include "download/size_text.h"

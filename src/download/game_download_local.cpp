@@ -1,6 +1,7 @@
 // A movie of the player's own is kept as a download keeps a portal's game: its noted files in
 // flash/<id>/ first, the movie last, all or nothing; copied from the disk, not transferred.
 #include "download/game_download.h"
+#include "download/log.h"
 
 #include "base/file_io.h"
 #include "records/local_game.h"

@@ -1,4 +1,5 @@
 #include "download/game_files.h"
+#include "download/log.h"
 
 #include "records/game_link.h"
 
@@ -6,8 +7,6 @@
 #include <QFile>
 
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcDownload, "tamsa.download", QtInfoMsg)
 
 namespace {
 

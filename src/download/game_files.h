@@ -2,13 +2,10 @@
 
 #include <QHash>
 #include <QList>
-#include <QLoggingCategory>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDownload)
 
 // A file a game loaded beside its main movie: where it came from and where it is kept,
 // relative to the game's own folder flash/<id>/ ("/"-separated, decoded as the local player

@@ -7,6 +7,7 @@
 #include "chrome/skin_button.h"
 #include "dialogs/message_box.h"
 #include "download/bk_dl_control.h"
+#include "mainwindow/log.h"
 #include "shell/mute.h"
 #include "shell/tray_icon.h"
 
@@ -44,8 +45,11 @@ void GameView::c_z_click(ToolSlot slot)
         button->showRestFace();
         break;
     case ToolSlot::Mute:
-        setMuted(!muted_);
-        ::toggleSystemMute();
+        // The face follows what the sound server reports, never what was asked.
+        ::toggleSystemMute(this, [this](std::optional<bool> muted) {
+            if (muted)
+                setMuted(*muted);
+        });
         break;
     case ToolSlot::Favourite:
         button->showRestFace();
@@ -134,10 +138,12 @@ void GameView::takeScreenshot()
         return;
     }
     const QString folder = desktopFolder() + GameName_;
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + QString::number(QRandomGenerator::global()->bounded(100, 1000));
-    shot.save(path + ".bmp", "BMP");
-    ::tray_balloon("截图完成。路径:" + path + ".bmp");
+    const QString path = folder + "/" + QString::number(QRandomGenerator::global()->bounded(100, 1000)) + ".bmp";
+    // The player hears of a screenshot only when it is on the disk.
+    if (QDir().mkpath(folder) && shot.save(path, "BMP"))
+        ::tray_balloon("截图完成。路径:" + path);
+    else
+        qCWarning(lcMainWindow) << "the screenshot could not be written:" << path;
     button->setEnabled(true);
     button->showRestFace();
 }

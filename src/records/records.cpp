@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include "records/list_page.h"
+#include "records/log.h"
 #include "base/file_io.h"
 
 #include <algorithm>
@@ -150,15 +151,19 @@ bool Records::BuildListPage(const QString &fileName) const
 
 void Records::replaceRecords(const QString &fileName, const QByteArray &text) const
 {
-    if (replaceFile(pathOf(fileName), text))
+    if (replaceFile(pathOf(fileName), text)) {
         writeListPage(fileName, text);
-    else
+    } else {
+        qCWarning(lcRecords) << "the record file could not be written:" << pathOf(fileName);
         BuildListPage(fileName);
+    }
 }
 
 void Records::writeListPage(const QString &fileName, const QByteArray &records) const
 {
-    replaceFile(appFolder_ + "/" + listPageFor(fileName), listPageFromRecords(records));
+    const QString page = appFolder_ + "/" + listPageFor(fileName);
+    if (!replaceFile(page, listPageFromRecords(records)))
+        qCWarning(lcRecords) << "the list page could not be written:" << page;
     if (refreshListPane_)
         refreshListPane_();
 }

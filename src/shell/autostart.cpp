@@ -1,6 +1,7 @@
 #include "shell/autostart.h"
 
 #include "base/file_io.h"
+#include "shell/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,18 @@ std::optional<QByteArray> autostartEntry(const QString &executable)
 bool writeAutostartEntry(const QString &executable, const QString &folder)
 {
     const std::optional<QByteArray> entry = autostartEntry(executable);
-    return entry && QDir().mkpath(folder) && replaceFile(folder + "/" + kAutostartEntryName, *entry);
+    if (entry && QDir().mkpath(folder) && replaceFile(folder + "/" + kAutostartEntryName, *entry))
+        return true;
+    qCWarning(lcShell) << "the autostart entry could not be written in" << folder << "for" << executable;
+    return false;
 }
 
-bool removeAutostartEntry(const QString &folder) { return QFile::remove(folder + "/" + kAutostartEntryName); }
+bool removeAutostartEntry(const QString &folder)
+{
+    const QString entry = folder + "/" + kAutostartEntryName;
+    if (QFile::remove(entry))
+        return true;
+    if (QFile::exists(entry))
+        qCWarning(lcShell) << "the autostart entry could not be removed:" << entry;
+    return false;
+}

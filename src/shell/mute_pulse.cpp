@@ -1,11 +1,16 @@
 // toggleSystemMute through libpulse, which PulseAudio and PipeWire desktops both serve. One
-// short-lived connection per toggle, run to completion on a private main loop with a deadline.
+// short-lived connection per toggle, run to completion on a private main loop with a deadline,
+// in a thread of its own.
 #include "shell/mute.h"
+#include "shell/log.h"
+
+#include <QThread>
 
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -81,20 +86,24 @@ struct SinkQuery {
     bool succeeded = false;
 };
 
-} // namespace
-
-bool toggleSystemMute()
+// The mute the default output has after the flip; nullopt, with the reason logged, when it
+// did not flip.
+std::optional<bool> flipMute()
 {
     PulseSession session;
-    if (!session.connect())
-        return false;
+    if (!session.connect()) {
+        qCWarning(lcShell) << "mute: no sound server answered";
+        return std::nullopt;
+    }
     SinkQuery sink;
     auto serverInfo = [](pa_context *, const pa_server_info *info, void *data) {
         if (info && info->default_sink_name)
             static_cast<SinkQuery *>(data)->name = info->default_sink_name;
     };
-    if (!session.finish(pa_context_get_server_info(session.context(), serverInfo, &sink)) || sink.name.empty())
-        return false;
+    if (!session.finish(pa_context_get_server_info(session.context(), serverInfo, &sink)) || sink.name.empty()) {
+        qCWarning(lcShell) << "mute: the sound server names no default output";
+        return std::nullopt;
+    }
     auto sinkInfo = [](pa_context *, const pa_sink_info *info, int endOfList, void *data) {
         auto *query = static_cast<SinkQuery *>(data);
         if (!endOfList && info) {
@@ -103,12 +112,31 @@ bool toggleSystemMute()
         }
     };
     if (!session.finish(pa_context_get_sink_info_by_name(session.context(), sink.name.c_str(), sinkInfo, &sink))
-        || !sink.found)
-        return false;
+        || !sink.found) {
+        qCWarning(lcShell) << "mute: the default output is gone:" << sink.name.c_str();
+        return std::nullopt;
+    }
     auto done = [](pa_context *, int success, void *data) {
         static_cast<SinkQuery *>(data)->succeeded = success != 0;
     };
-    return session.finish(pa_context_set_sink_mute_by_name(session.context(), sink.name.c_str(),
-                                                           !sink.muted, done, &sink))
-        && sink.succeeded;
+    if (!session.finish(pa_context_set_sink_mute_by_name(session.context(), sink.name.c_str(), !sink.muted, done,
+                                                         &sink))
+        || !sink.succeeded) {
+        qCWarning(lcShell) << "mute: the sound server refused to flip" << sink.name.c_str();
+        return std::nullopt;
+    }
+    return !sink.muted;
+}
+
+} // namespace
+
+void toggleSystemMute(QObject *context, std::function<void(std::optional<bool> muted)> done)
+{
+    auto result = std::make_shared<std::optional<bool>>();
+    QThread *worker = QThread::create([result] { *result = flipMute(); });
+    // finished comes from the worker; the context's connection delivers it in the context's
+    // thread and drops it when the context is gone.
+    QObject::connect(worker, &QThread::finished, context, [result, done = std::move(done)] { done(*result); });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }

@@ -3,6 +3,7 @@
 #include "records/records.h"
 #include "base/file_io.h"
 #include "base/ini_file.h"
+#include "startup/log.h"
 #include "startup/machine_id.h"
 #include "base/part_file.h"
 #include "base/program_folder.h"
@@ -73,13 +74,13 @@ void StartUp()
     normalise(ini);
 
     const QString app = programPath("app");
-    if (!QFileInfo(app).isDir())
-        QDir().mkpath(app);
+    if (!QFileInfo(app).isDir() && !QDir().mkpath(app))
+        qCWarning(lcStartup) << "the app folder could not be made:" << app;
 
     for (const char *record : Records::kRecordFiles) {
         const QString path = app + "/" + record;
-        if (!QFileInfo::exists(path))
-            replaceFile(path, "\r\n");
+        if (!QFileInfo::exists(path) && !replaceFile(path, "\r\n"))
+            qCWarning(lcStartup) << "an empty record file could not be made:" << path;
     }
 
     Records records(app);

@@ -3,6 +3,7 @@
 #include "dialogs/message_box.h"
 #include "base/program_folder.h"
 #include "shell/desktop_open.h"
+#include "update/log.h"
 #include "update/text_fetch.h"
 #include "update/update_timings.h"
 #include "update/version_file.h"
@@ -66,11 +67,12 @@ void VersionCheck::shengji()
 
 void VersionCheck::LaunchUpdater()
 {
-    // Failures are ignored: the client ends either way, as the player chose.
+    // Failures are only logged: the client ends either way, as the player chose.
     const QFileInfo updater(programPath("update"));
-    if (updater.isFile() && updater.isExecutable())
-        QProcess::startDetached(updater.filePath(), {}, programFolder());
-    else
+    if (updater.isFile() && updater.isExecutable()) {
+        if (!QProcess::startDetached(updater.filePath(), {}, programFolder()))
+            qCWarning(lcUpdate) << "the updater did not start:" << updater.filePath();
+    } else
         openInDesktopBrowser(QUrl(portalBase_ + "update/setup.exe"));
     ExitRecommend_ = "0";
     emit quitRequested();

@@ -8,6 +8,7 @@
 #include "pane_driver.h"
 #include "portal_process.h"
 #include "shell/tray_icon.h"
+#include "sound_server.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+
+#include <functional>
 
 class GameTools : public MainWindowTest {
 protected:
@@ -171,14 +174,50 @@ TEST_F(GameTools, ScreenshotNamesStayOnTheDesktop)
     }
 }
 
+// A tool whose step failed claims no success: no balloon, the face unchanged.
+TEST_F(GameTools, AFailedToolClaimsNoSuccess)
+{
+    struct Failure {
+        const char *what;
+        int tool;
+        std::function<void()> breakIt;
+    };
+    const Failure failures[] = {
+        {"screenshot into a desktop folder that is a file", 4,
+         [&] {
+             QFile file(desktop().chopped(1));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         }},
+        {"mute with no sound server", 2,
+         [&] { qputenv("PULSE_SERVER", ("unix:" + desktopHome.filePath("no-server")).toUtf8()); }},
+    };
+    openWindow();
+    openRedGame("a");
+    for (const Failure &failure : failures) {
+        SCOPED_TRACE(failure.what);
+        failure.breakIt();
+        const QString toolTip = tool(failure.tool)->toolTip();
+        window->c_z_click(failure.tool);
+        settleFor(1500); // the sound server is asked on a worker thread
+        EXPECT_FALSE(tray_record().balloonText.startsWith("截图完成"));
+        EXPECT_EQ(tool(failure.tool)->toolTip(), toolTip);
+        EXPECT_TRUE(tool(failure.tool)->isEnabled());
+    }
+    EXPECT_EQ(tool(2)->toolTip(), "静音");
+    qunsetenv("PULSE_SERVER");
+}
+
 TEST_F(GameTools, MuteInfoPaneAndFullScreen)
 {
     openWindow();
     pane("Web1")->navigate("veloflash://1003$$$click$$$a");
-    window->c_z_click(2);
-    EXPECT_EQ(tool(2)->toolTip(), "取消");
-    window->c_z_click(2);
-    EXPECT_EQ(tool(2)->toolTip(), "静音");
+    SoundServer sound; // the face follows the server, so the flip needs one
+    if (sound.start().isEmpty()) {
+        window->c_z_click(2);
+        EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "取消"; }));
+        window->c_z_click(2);
+        EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "静音"; }));
+    }
 
     EXPECT_TRUE(control("pic2")->isVisible());
     const int gameWidth = control("picf")->width();

@@ -2,9 +2,10 @@
 #include "shell/mute.h"
 #include "sound_server.h"
 
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,22 +33,31 @@ private:
     bool hadPrevious_;
 };
 
-bool timedToggle(qint64 *elapsedMs)
+// Toggles and waits for the mute the server reports. The caller's thread runs on: the answer
+// is never there when the call returns.
+std::optional<bool> toggle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    const bool toggled = toggleSystemMute();
-    *elapsedMs = clock.elapsed();
-    return toggled;
+    QObject context;
+    QEventLoop loop;
+    bool answered = false;
+    std::optional<bool> reported;
+    toggleSystemMute(&context, [&](std::optional<bool> muted) {
+        answered = true;
+        reported = muted;
+        loop.quit();
+    });
+    EXPECT_FALSE(answered) << "the toggle blocked its caller";
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(answered);
+    return reported;
 }
 
-TEST(SystemMute, NoSoundServerChangesNothingAndReturnsAtOnce)
+TEST(SystemMute, NoSoundServerChangesNothing)
 {
     QTemporaryDir dir;
     const PulseServerAddress address(dir.path() + "/native");
-    qint64 elapsed = 0;
-    EXPECT_FALSE(timedToggle(&elapsed));
-    EXPECT_LT(elapsed, 500);
+    EXPECT_EQ(toggle(), std::nullopt);
 }
 
 TEST(SystemMute, ServerThatNeverAnswersDoesNotHangTheClient)
@@ -56,9 +66,7 @@ TEST(SystemMute, ServerThatNeverAnswersDoesNotHangTheClient)
     QLocalServer silent; // the kernel accepts the connection; nobody ever replies
     ASSERT_TRUE(silent.listen(dir.path() + "/native"));
     const PulseServerAddress address(dir.path() + "/native");
-    qint64 elapsed = 0;
-    EXPECT_FALSE(timedToggle(&elapsed));
-    EXPECT_LT(elapsed, 2000);
+    EXPECT_EQ(toggle(), std::nullopt);
 }
 
 class PrivateSoundServer : public ::testing::Test {
@@ -77,11 +85,9 @@ protected:
 TEST_F(PrivateSoundServer, EachToggleFlipsTheDefaultOutputsMute)
 {
     ASSERT_EQ(sinkMute(), "Mute: no");
-    qint64 elapsed = 0;
-    EXPECT_TRUE(timedToggle(&elapsed));
-    EXPECT_LT(elapsed, 1000);
+    EXPECT_EQ(toggle(), true);
     EXPECT_EQ(sinkMute(), "Mute: yes");
-    EXPECT_TRUE(timedToggle(&elapsed));
+    EXPECT_EQ(toggle(), false);
     EXPECT_EQ(sinkMute(), "Mute: no");
 }
 

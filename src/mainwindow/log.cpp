@@ -1,0 +1,3 @@
+#include "mainwindow/log.h"
+
+Q_LOGGING_CATEGORY(lcMainWindow, "tamsa.mainwindow", QtInfoMsg)

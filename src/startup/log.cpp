@@ -1,0 +1,3 @@
+#include "startup/log.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "tamsa.startup", QtInfoMsg)
