@@ -1,3 +1,3 @@
 #include "base/log.h"
 
-Q_LOGGING_CATEGORY(lcBase, "tamsa.base", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBase, "tamsa.base", QtCriticalMsg)

@@ -1,3 +1,3 @@
 #include "download/log.h"
 
-Q_LOGGING_CATEGORY(lcDownload, "tamsa.download", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDownload, "tamsa.download", QtCriticalMsg)

@@ -1,3 +1,3 @@
 #include "mainwindow/log.h"
 
-Q_LOGGING_CATEGORY(lcMainWindow, "tamsa.mainwindow", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMainWindow, "tamsa.mainwindow", QtCriticalMsg)

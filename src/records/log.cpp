@@ -1,3 +1,3 @@
 #include "records/log.h"
 
-Q_LOGGING_CATEGORY(lcRecords, "tamsa.records", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcRecords, "tamsa.records", QtCriticalMsg)

@@ -1,3 +1,3 @@
 #include "shell/log.h"
 
-Q_LOGGING_CATEGORY(lcShell, "tamsa.shell", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcShell, "tamsa.shell", QtCriticalMsg)

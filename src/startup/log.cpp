@@ -1,3 +1,3 @@
 #include "startup/log.h"
 
-Q_LOGGING_CATEGORY(lcStartup, "tamsa.startup", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStartup, "tamsa.startup", QtCriticalMsg)

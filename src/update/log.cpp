@@ -1,3 +1,3 @@
 #include "update/log.h"
 
-Q_LOGGING_CATEGORY(lcUpdate, "tamsa.update", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUpdate, "tamsa.update", QtCriticalMsg)
