@@ -13,6 +13,7 @@ TempHome::TempHome(bool copyApp) : previousHome_(qgetenv("TAMSA_HOME"))
     // The program's own files only: the build's app/ holds lists too once the client has run there.
     // Ruffle stays with the program: test programs find it beside them (tests/CMakeLists.txt).
     if (copyApp) {
+        QDir().mkpath(file("app"));
         for (const char *name : kShippedAppFiles)
             QFile::copy(buildHome() + "/app/" + name, file(QStringLiteral("app/") + name));
     }
