@@ -87,7 +87,7 @@ void GameDownload::xiazai()
     const std::optional<QString> destination = downloadedGamePath(programFolder(), id);
     // A portal's game file, or a movie of the player's own, which is copied in the same way.
     const bool fromPortal = url.startsWith("http://") && url.endsWith(".swf");
-    const bool playersOwn = isLocalGameId(id) && localGamePath(url);
+    const bool playersOwn = isLocalGame(id, url);
     if (!(fromPortal || playersOwn) || !destination) {
         view_.message(QStringLiteral("当前游戏文件无法下载或已下载!"));
         return;

@@ -48,7 +48,7 @@ std::optional<GameDownload::CurrentGame> GameDownload::currentGame() const
     const GameLinkFields fields = splitGameLink(link, kGameScheme);
     const QString address = fields.address.value_or(QString());
     const std::optional<QString> folder = downloadedGameFolder(programFolder(), fields.id.value_or(QString()));
-    const bool playersOwn = isLocalGameId(fields.id.value_or(QString())) && localGamePath(address);
+    const bool playersOwn = isLocalGame(fields.id.value_or(QString()), address);
     if (!(playersOwn || (address.startsWith("http://") && address.endsWith(".swf"))) || !folder)
         return std::nullopt;
     return CurrentGame{QUrl(address), *folder};

@@ -71,7 +71,7 @@ QString gamePageFor(const QString &id, const QString &address, const QString &pr
     if (localFileExists)
         return programFolder + "/app/flash.htm?" + id;
     // A file of the player's own plays where it lies; its address is a file URL already.
-    if (isLocalGameId(id) && localGamePath(address))
+    if (isLocalGame(id, address))
         return programFolder + "/app/flash.htm?" + address;
     if (address.contains("http://"))
         return portalBase + "flash.htm?" + address;

@@ -43,6 +43,11 @@ bool isLocalGameId(const QString &id)
     return n && n->startsWith('-');
 }
 
+bool isLocalGame(const QString &id, const QString &address)
+{
+    return isLocalGameId(id) && localGamePath(address).has_value();
+}
+
 bool isLocalGameLink(const QString &link)
 {
     const QString scheme = gameLinkScheme(link);

@@ -26,6 +26,8 @@ LocalGame localGameFor(const QByteArray &absolutePath);
 
 // Whether a record or link id is one of a local game (negative), never a portal's.
 bool isLocalGameId(const QString &id);
+// Whether an id and an address are a local game's: a local id with a file address.
+bool isLocalGame(const QString &id, const QString &address);
 // Whether a game link (either scheme) carries a local game's id.
 bool isLocalGameLink(const QString &link);
 
