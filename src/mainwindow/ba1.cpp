@@ -13,6 +13,7 @@
 #include "shell/boss_key.h"
 #include "shell/tray_icon.h"
 #include "shell/window_front.h"
+#include "update/update_timings.h"
 #include "update/version_check.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
-BA1::BA1(QWidget *parent, const ClientTimings &timings)
+BA1::BA1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       portalBase_(portalBaseUrl()),
       records_(programPath("app"), [this] {
@@ -43,14 +44,12 @@ BA1::BA1(QWidget *parent, const ClientTimings &timings)
     network_ = new QNetworkAccessManager(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(timings.update.check);
+    Timer1->setInterval(updateTimings().check);
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
-    Timer2->setInterval(timings.update.adWindow);
+    Timer2->setInterval(updateTimings().adWindow);
     connect(Timer2, &QTimer::timeout, this, &BA1::Timer2_Timer);
-    adDelays_ = timings.ads;
-    versionCheck_ = new VersionCheck(this, network_, portalBase_, [this] { return LocalVersion_; },
-                                     timings.update.fetchLimit);
+    versionCheck_ = new VersionCheck(this, network_, portalBase_, [this] { return LocalVersion_; });
     connect(Timer1, &QTimer::timeout, versionCheck_, &VersionCheck::Timer1_Timer);
     connect(versionCheck_, &VersionCheck::adTimerArmed, Timer2, qOverload<>(&QTimer::start));
     connect(versionCheck_, &VersionCheck::quitRequested, this, &BA1::ttt_v);
@@ -190,7 +189,7 @@ void BA1::mouseDoubleClickEvent(QMouseEvent *event)
 void BA1::Timer2_Timer()
 {
     if (!adsb_)
-        adsb_ = new adsb(portalBase_, adDelays_);
+        adsb_ = new adsb(portalBase_);
     adsb_->show();
 }
 
@@ -211,7 +210,7 @@ void BA1::ttt_v()
         adsb_->close();
     // The recommendation window outlives this one: the program runs on until it has closed.
     if (versionCheck_->ExitRecommend() == "1")
-        (new ba4(portalBase_, adDelays_))->show();
+        (new ba4(portalBase_))->show();
     close();
 }
 

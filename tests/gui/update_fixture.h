@@ -9,6 +9,7 @@
 #include "base/ini_file.h"
 #include "temp_home.h"
 #include "shell/desktop_open.h"
+#include "update/update_timings.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -48,6 +49,8 @@ protected:
         for (const char *name : {"adsb", "ba4"})
             delete topLevel(name);
         setDesktopOpener({});
+        updateTimings() = UpdateTimings();
+        adWindowDelays() = AdWindowDelays();
     }
 
     static QString versionFilePath() { return home().file("wen.txt"); }
@@ -65,7 +68,11 @@ protected:
     }
 
     // Everything fast except the transfer limit: check, ad window, close picture, self-close.
-    void shortTimings() { timings = {{200, 10000, 300}, {300, 1500}}; }
+    static void shortTimings()
+    {
+        updateTimings() = {200, 10000, 300};
+        adWindowDelays() = {300, 1500};
+    }
 
     // The ad or recommendation window, while it exists.
     static QWidget *topLevel(const QString &name)

@@ -1,12 +1,13 @@
-#include "churn.h"
+#include "mainwindow/test_churn.h"
 
-#include "base/ini_file.h"
 #include "browser/browser_pane.h"
 #include "chrome/window_size.h"
 #include "dialogs/message_box.h"
 #include "dialogs/settings_dialog.h"
 #include "mainwindow/ba1.h"
+#include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
+#include "base/ini_file.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -14,15 +15,15 @@
 #include <QTimer>
 
 namespace {
-
 constexpr int kGames = 40;
+} // namespace
 
-class Churn : public QObject {
+class TestChurn : public QObject {
 public:
-    Churn(BA1 &window, quint32 seed) : QObject(&window), window_(&window), random_(seed)
+    TestChurn(BA1 *window, quint32 seed) : QObject(window), window_(window), random_(seed)
     {
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, &Churn::step);
+        connect(&timer_, &QTimer::timeout, this, &TestChurn::step);
         timer_.start(0);
     }
 
@@ -39,9 +40,6 @@ private:
                "$$$%u6E38%u620F" + QString::number(id);
     }
 
-    // The portal pane, as the popup menus reach it.
-    BrowserPane &portal() { return static_cast<MenuHost &>(*window_).portalPane(); }
-
     void step()
     {
         if (!window_)
@@ -51,14 +49,16 @@ private:
         const int id = 1 + below(kGames);
         const int roll = below(100);
         if (roll < 35) {
-            portal().navigate(link(id, false, below(5) == 0));
+            window_->Web1->navigate(link(id, false, below(5) == 0));
+        } else if (roll < 45) {
+            window_->gameView_->setGameLink(link(id, true));
+            window_->c_z_click(int(ToolSlot::Favourite));
         } else if (roll < 55) {
-            portal().navigate(link(id, true));
-            window_->c_z_click(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download));
+            window_->gameView_->setGameLink(link(id, true));
+            window_->c_z_click(int(ToolSlot::Download));
         } else if (roll < 80) {
             window_->lc_Click(below(3));
-            if (auto *lists = window_->findChild<ListPanel *>())
-                lists->pane()->navigate("delk://" + QString::number(1 + below(30)));
+            window_->listPanel_->pane()->navigate("delk://" + QString::number(1 + below(30)));
         } else if (roll < 82) {
             window_->lc_Click(below(3));
             MessageBox::queueAnswer(QMessageBox::Yes);
@@ -103,6 +103,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace
-
-void startChurn(BA1 &window, quint32 seed) { new Churn(window, seed); }
+void startTestChurn(BA1 *window, quint32 seed) { new TestChurn(window, seed); }
