@@ -50,15 +50,7 @@ QString programFolder() { return programFolderFor(QCoreApplication::applicationD
 
 QString programPath(const QString &relative) { return programFolder() + "/" + relative; }
 
-QString installFolder()
-{
-    // Test programs have no program files beside them; their TAMSA_HOME holds a copy.
-    const QString executable = QCoreApplication::applicationDirPath();
-    const QString home = qEnvironmentVariable("TAMSA_HOME");
-    if (home.isEmpty() || QFileInfo(executable + "/app/ruffle").isDir())
-        return withoutTrailingSlash(executable);
-    return withoutTrailingSlash(home);
-}
+QString installFolder() { return withoutTrailingSlash(QCoreApplication::applicationDirPath()); }
 
 QString installPath(const QString &relative) { return installFolder() + "/" + relative; }
 

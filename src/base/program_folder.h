@@ -13,7 +13,7 @@ QString programFolder();
 QString programPath(const QString &relative);
 
 // The folder of the files that come with the program (app/flash.htm, app/i.gif, app/ruffle/):
-// the executable's folder when they are there, else $TAMSA_HOME.
+// the executable's folder.
 QString installFolder();
 QString installPath(const QString &relative);
 

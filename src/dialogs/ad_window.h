@@ -9,12 +9,11 @@ class BrowserPane;
 class ClickLabel;
 class QWebEngineNewWindowRequest;
 
-// The delays of both windows, in milliseconds. The client keeps these; tests shorten them.
+// The delays of both windows, in milliseconds: the client's by default; tests give shorter ones.
 struct AdWindowDelays {
     int closePicture = 2000;    // shown → the close picture
     int recommendClose = 20000; // the recommendation window closes itself
 };
-AdWindowDelays &adWindowDelays();
 
 // A small always-on-top window onto one portal page: the ad window `adsb` and the
 // recommendation window `ba4`. The silent pane `Web1` is a little larger than the window, so its
@@ -37,7 +36,7 @@ public:
     ClickLabel *Picture1 = nullptr;
 
 protected:
-    AdWindow(const Look &look, const QString &portalBase);
+    AdWindow(const Look &look, const QString &portalBase, const AdWindowDelays &delays);
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -55,7 +54,7 @@ private:
 class adsb : public AdWindow {
     Q_OBJECT
 public:
-    explicit adsb(const QString &portalBase);
+    explicit adsb(const QString &portalBase, const AdWindowDelays &delays = {});
 };
 
 // The recommendation window, centred, shown by the exit instead of ending: it keeps the program
@@ -63,5 +62,5 @@ public:
 class ba4 : public AdWindow {
     Q_OBJECT
 public:
-    explicit ba4(const QString &portalBase);
+    explicit ba4(const QString &portalBase, const AdWindowDelays &delays = {});
 };

@@ -13,7 +13,6 @@
 #include "shell/boss_key.h"
 #include "shell/tray_icon.h"
 #include "shell/window_front.h"
-#include "update/update_timings.h"
 #include "update/version_check.h"
 
 #include <QGuiApplication>
@@ -24,7 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
-BA1::BA1(QWidget *parent)
+BA1::BA1(QWidget *parent, const ClientTimings &timings)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       portalBase_(portalBaseUrl()),
       records_(programPath("app"), [this] {
@@ -44,12 +43,14 @@ BA1::BA1(QWidget *parent)
     network_ = new QNetworkAccessManager(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(updateTimings().check);
+    Timer1->setInterval(timings.update.check);
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
-    Timer2->setInterval(updateTimings().adWindow);
+    Timer2->setInterval(timings.update.adWindow);
     connect(Timer2, &QTimer::timeout, this, &BA1::Timer2_Timer);
-    versionCheck_ = new VersionCheck(this, network_, portalBase_, [this] { return LocalVersion_; });
+    adDelays_ = timings.ads;
+    versionCheck_ = new VersionCheck(this, network_, portalBase_, [this] { return LocalVersion_; },
+                                     timings.update.fetchLimit);
     connect(Timer1, &QTimer::timeout, versionCheck_, &VersionCheck::Timer1_Timer);
     connect(versionCheck_, &VersionCheck::adTimerArmed, Timer2, qOverload<>(&QTimer::start));
     connect(versionCheck_, &VersionCheck::quitRequested, this, &BA1::ttt_v);
@@ -189,7 +190,7 @@ void BA1::mouseDoubleClickEvent(QMouseEvent *event)
 void BA1::Timer2_Timer()
 {
     if (!adsb_)
-        adsb_ = new adsb(portalBase_);
+        adsb_ = new adsb(portalBase_, adDelays_);
     adsb_->show();
 }
 
@@ -210,7 +211,7 @@ void BA1::ttt_v()
         adsb_->close();
     // The recommendation window outlives this one: the program runs on until it has closed.
     if (versionCheck_->ExitRecommend() == "1")
-        (new ba4(portalBase_))->show();
+        (new ba4(portalBase_, adDelays_))->show();
     close();
 }
 

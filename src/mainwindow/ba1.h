@@ -3,8 +3,10 @@
 #include "chrome/face_table.h"
 #include "chrome/skin.h"
 #include "chrome/window_layout.h"
+#include "dialogs/ad_window.h"
 #include "dialogs/menu_host.h"
 #include "records/records.h"
+#include "update/update_timings.h"
 
 #include <QPointer>
 #include <QRect>
@@ -19,13 +21,17 @@ class BrowserPane;
 class ClickLabel;
 class GameView;
 class ListPanel;
-class TestChurn;
 class TitleBar;
 class VersionCheck;
 class WindowBackground;
-class adsb;
 class QNetworkAccessManager;
 class QTimer;
+
+// The delays of the version check and of the ad windows the main window opens.
+struct ClientTimings {
+    UpdateTimings update;
+    AdWindowDelays ads;
+};
 
 // The main window: a frameless, skinned window with the title bar, the tab pages (the portal
 // pane, the game view, the list panel, the web games and music pages), the portal error panel
@@ -34,7 +40,7 @@ class QTimer;
 class BA1 : public QWidget, public MenuHost {
     Q_OBJECT
 public:
-    explicit BA1(QWidget *parent = nullptr);
+    explicit BA1(QWidget *parent = nullptr, const ClientTimings &timings = {});
     ~BA1() override;
 
     // The current game's private link ("0" before the first game) and escaped name, the pop-up
@@ -102,8 +108,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class TestChurn; // drives the handlers as clicks would
-
     // MenuHost: what the popup menus ask of the window.
     QWidget *menuWindow() override { return this; }
     BrowserPane &portalPane() override { return *Web1; }
@@ -178,6 +182,7 @@ private:
     QTimer *Timer2 = nullptr; // the ad window, armed by the version check
     VersionCheck *versionCheck_ = nullptr;
     QPointer<adsb> adsb_;
+    AdWindowDelays adDelays_;
     QRect normalGeometry_;
     Skin skin_;
     WindowBackground *background_ = nullptr;

@@ -24,10 +24,10 @@ QString upgradeQuestion(const QString &latestVersion)
 }
 
 VersionCheck::VersionCheck(QWidget *window, QNetworkAccessManager *network, QString portalBase,
-                           std::function<QString()> localVersion)
+                           std::function<QString()> localVersion, int fetchLimit)
     : QObject(window), window_(window), portalBase_(std::move(portalBase)),
       localVersion_(std::move(localVersion)),
-      Inet1(new TextFetch(network, updateTimings().fetchLimit, kVersionFileLimit, this))
+      Inet1(new TextFetch(network, fetchLimit, kVersionFileLimit, this))
 {
     connect(Inet1, &TextFetch::finished, this, &VersionCheck::answer);
 }

@@ -21,8 +21,9 @@ class VersionCheck : public QObject {
     Q_OBJECT
 public:
     // window: the owner of the questions. localVersion gives main/Ver as the window read it.
+    // fetchLimit: milliseconds the whole transfer of the version file may take.
     VersionCheck(QWidget *window, QNetworkAccessManager *network, QString portalBase,
-                 std::function<QString()> localVersion);
+                 std::function<QString()> localVersion, int fetchLimit);
 
     // The automatic check: fetches the version file; its answer is taken when it comes.
     void Timer1_Timer();

@@ -78,7 +78,7 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
 TEST_F(AdWindows, AHundredNewWindowsGoToTheDesktopOnceAndCloseTheAdWindow)
 {
     shortTimings();
-    QPointer<adsb> ad = new adsb(portalBase);
+    QPointer<adsb> ad = new adsb(portalBase, timings.ads);
     ad->show();
     ASSERT_TRUE(pageShows(*ad->Web1, "周末游戏大放送"));
     addHundredWindowsButton(*ad->Web1);
@@ -89,7 +89,7 @@ TEST_F(AdWindows, AHundredNewWindowsGoToTheDesktopOnceAndCloseTheAdWindow)
     EXPECT_EQ(visibleClientPopups(), 0);
 
     // A link of the page that opens in a new window does the same.
-    ad = new adsb(portalBase);
+    ad = new adsb(portalBase, timings.ads);
     ad->show();
     opened.clear();
     ASSERT_TRUE(pageShows(*ad->Web1, "周末游戏大放送"));
@@ -125,7 +125,7 @@ TEST_F(AdWindows, BossKeyAndExitCloseTheAdWindow)
 TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
 {
     shortTimings();
-    QPointer<ba4> recommend = new ba4(portalBase);
+    QPointer<ba4> recommend = new ba4(portalBase, timings.ads);
     recommend->show();
     EXPECT_EQ(recommend->geometry().center(), availableScreen().center());
     EXPECT_EQ(recommend->size(), QSize(299, 248));
@@ -134,14 +134,14 @@ TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
     QTest::mouseClick(recommend->Picture1, Qt::LeftButton, {}, QPoint(25, 10));
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
 
-    recommend = new ba4(portalBase);
+    recommend = new ba4(portalBase, timings.ads);
     recommend->show();
     ASSERT_TRUE(pageShows(*recommend->Web1, "欢迎下次再来玩"));
     clickElement(*recommend->Web1, "a[href=\"/yy/\"]");
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
     EXPECT_EQ(opened, QStringList{portalBase + "yy/"});
 
-    recommend = new ba4(portalBase);
+    recommend = new ba4(portalBase, timings.ads);
     recommend->show();
     EXPECT_TRUE(waitUntilGone(recommend, 10000)) << "did not close by itself";
 }

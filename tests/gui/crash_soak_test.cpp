@@ -1,11 +1,11 @@
 // The built client killed with SIGKILL at random moments while it changes its lists, downloads
-// games and applies settings, back to back (TAMSA_TEST_CHURN; which handlers it drives is listed
-// in src/mainwindow/test_churn.h). After every kill the files must hold the old or the new
+// games and applies settings, back to back (play_churn; which operations it drives is listed in
+// churn/churn.h). After every kill the files must hold the old or the new
 // state, whole, and the part files a kill leaves must be gone after the next start.
 //
 // TAMSA_SOAK_KILLS sets the number of kills (20 by default; `make soak` runs 1,000) and
 // TAMSA_SOAK_SEED the random seed; the test prints how many kills were survived.
-#include "mainwindow/test_churn.h"
+#include "churn/churn.h"
 #include "portal_process.h"
 #include "records/list_page.h"
 #include "base/ini_file.h"
@@ -205,11 +205,10 @@ TEST_F(CrashSoak, EveryKillLeavesWholeFilesAndTheNextStartRemovesItsPartFiles)
     QStringList litter;
     for (int run = 1; run <= kills + 1; ++run) {
         QProcess client;
-        env.insert("TAMSA_TEST_CHURN", QString::number(random.generate() & 0x7fffffff));
         client.setProcessEnvironment(env);
         client.setStandardOutputFile(log(), QIODevice::Truncate);
         client.setStandardErrorFile(log(), QIODevice::Append);
-        client.start(buildHome() + "/play");
+        client.start(buildHome() + "/play_churn", {QString::number(random.generate() & 0x7fffffff)});
         ASSERT_TRUE(client.waitForStarted(5000));
         if (run > 1) {
             QElapsedTimer clock;

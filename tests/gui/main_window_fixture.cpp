@@ -41,7 +41,7 @@ void MainWindowTest::TearDown() { window.reset(); }
 
 void MainWindowTest::openWindow(bool waitForPortal)
 {
-    window = std::make_unique<BA1>();
+    window = std::make_unique<BA1>(nullptr, timings);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -47,5 +47,6 @@ protected:
     bool portalWasAsked(const QString &target) const;
 
     std::unique_ptr<BA1> window;
+    ClientTimings timings; // the client's own unless a test shortens them before the window is built
     QString portalBase;
 };

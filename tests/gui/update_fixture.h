@@ -9,7 +9,6 @@
 #include "base/ini_file.h"
 #include "temp_home.h"
 #include "shell/desktop_open.h"
-#include "update/update_timings.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -49,8 +48,6 @@ protected:
         for (const char *name : {"adsb", "ba4"})
             delete topLevel(name);
         setDesktopOpener({});
-        updateTimings() = UpdateTimings();
-        adWindowDelays() = AdWindowDelays();
     }
 
     static QString versionFilePath() { return home().file("wen.txt"); }
@@ -68,11 +65,7 @@ protected:
     }
 
     // Everything fast except the transfer limit: check, ad window, close picture, self-close.
-    static void shortTimings()
-    {
-        updateTimings() = {200, 10000, 300};
-        adWindowDelays() = {300, 1500};
-    }
+    void shortTimings() { timings = {{200, 10000, 300}, {300, 1500}}; }
 
     // The ad or recommendation window, while it exists.
     static QWidget *topLevel(const QString &name)

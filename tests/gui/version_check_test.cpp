@@ -41,7 +41,7 @@ protected:
     // Builds the window and watches its version fetch from the start.
     void openWatched(bool waitForPortal = true)
     {
-        window = std::make_unique<BA1>();
+        window = std::make_unique<BA1>(nullptr, timings);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         fetched = std::make_unique<QSignalSpy>(window->findChild<TextFetch *>(), &TextFetch::finished);
         window->show();
@@ -163,7 +163,7 @@ TEST_F(VersionCheckTest, UnusableAnswersChangeNothingAndNeverHoldTheWindow)
         {"stalled", {"--version-redirect", "/test/stall?size=64&after=0"}, {}, false, true},
         {"refused", {}, {}, true},
     };
-    updateTimings().fetchLimit = 3000; // the stall is given up after this
+    timings.update.fetchLimit = 3000; // the stall is given up after this
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         serveVersion(row.file);

@@ -3,29 +3,17 @@
 #include "base/shipped_app_files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 QString buildHome() { return QStringLiteral(GAMEBOX_BUILD_HOME); }
 
-static void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
 TempHome::TempHome(bool copyApp) : previousHome_(qgetenv("TAMSA_HOME"))
 {
     // The program's own files only: the build's app/ holds lists too once the client has run there.
+    // Ruffle stays with the program: test programs find it beside them (tests/CMakeLists.txt).
     if (copyApp) {
-        copyTree(buildHome() + "/app/ruffle", dir_.path() + "/app/ruffle");
+        QDir().mkpath(file("app"));
         for (const char *name : kShippedAppFiles)
             QFile::copy(buildHome() + "/app/" + name, file(QStringLiteral("app/") + name));
     }

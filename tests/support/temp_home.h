@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 // A throw-away program folder for one test: TAMSA_HOME points at it while the object lives.
-// With copyApp, the built app/ files (player page, picture, Ruffle) are copied in first.
+// With copyApp, the built app/ files (player page, picture) are copied in first.
 class TempHome {
 public:
     explicit TempHome(bool copyApp = false);

@@ -1,13 +1,12 @@
-#include "mainwindow/test_churn.h"
+#include "churn.h"
 
+#include "base/ini_file.h"
 #include "browser/browser_pane.h"
 #include "chrome/window_size.h"
 #include "dialogs/message_box.h"
 #include "dialogs/settings_dialog.h"
 #include "mainwindow/ba1.h"
-#include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
-#include "base/ini_file.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -15,15 +14,15 @@
 #include <QTimer>
 
 namespace {
-constexpr int kGames = 40;
-} // namespace
 
-class TestChurn : public QObject {
+constexpr int kGames = 40;
+
+class Churn : public QObject {
 public:
-    TestChurn(BA1 *window, quint32 seed) : QObject(window), window_(window), random_(seed)
+    Churn(BA1 &window, quint32 seed) : QObject(&window), window_(&window), random_(seed)
     {
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, &TestChurn::step);
+        connect(&timer_, &QTimer::timeout, this, &Churn::step);
         timer_.start(0);
     }
 
@@ -40,6 +39,9 @@ private:
                "$$$%u6E38%u620F" + QString::number(id);
     }
 
+    // The portal pane, as the popup menus reach it.
+    BrowserPane &portal() { return static_cast<MenuHost &>(*window_).portalPane(); }
+
     void step()
     {
         if (!window_)
@@ -49,16 +51,14 @@ private:
         const int id = 1 + below(kGames);
         const int roll = below(100);
         if (roll < 35) {
-            window_->Web1->navigate(link(id, false, below(5) == 0));
-        } else if (roll < 45) {
-            window_->gameView_->setGameLink(link(id, true));
-            window_->c_z_click(int(ToolSlot::Favourite));
+            portal().navigate(link(id, false, below(5) == 0));
         } else if (roll < 55) {
-            window_->gameView_->setGameLink(link(id, true));
-            window_->c_z_click(int(ToolSlot::Download));
+            portal().navigate(link(id, true));
+            window_->c_z_click(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download));
         } else if (roll < 80) {
             window_->lc_Click(below(3));
-            window_->listPanel_->pane()->navigate("delk://" + QString::number(1 + below(30)));
+            if (auto *lists = window_->findChild<ListPanel *>())
+                lists->pane()->navigate("delk://" + QString::number(1 + below(30)));
         } else if (roll < 82) {
             window_->lc_Click(below(3));
             MessageBox::queueAnswer(QMessageBox::Yes);
@@ -103,4 +103,6 @@ private:
     QTimer timer_;
 };
 
-void startTestChurn(BA1 *window, quint32 seed) { new TestChurn(window, seed); }
+} // namespace
+
+void startChurn(BA1 &window, quint32 seed) { new Churn(window, seed); }

@@ -1,7 +1,0 @@
-#include "update/update_timings.h"
-
-UpdateTimings &updateTimings()
-{
-    static UpdateTimings timings;
-    return timings;
-}
