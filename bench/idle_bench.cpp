@@ -12,6 +12,7 @@
 #include "bench_support.h"
 #include "browser/browser_pane.h"
 #include "browser/web_schemes.h"
+#include "context/app_context.h"
 #include "mainwindow/ba1.h"
 #include "process_tree.h"
 #include "base/program_folder.h"
@@ -63,7 +64,8 @@ int runClient(int hiddenMs)
     // A downloaded game that animates without end.
     QDir().mkpath(programPath("flash"));
     QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/test-anim.swf"), programPath("flash/7.swf"));
-    auto *window = new BA1;
+    AppContext context(programFolder(), installFolder());
+    auto *window = new BA1(context);
     window->show();
     waitForPortalPage(window->findChild<BrowserPane *>("Web1"));
     quietFor(kSettleMs);

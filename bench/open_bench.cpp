@@ -11,6 +11,8 @@
 #include "bench_support.h"
 #include "browser/browser_pane.h"
 #include "browser/web_schemes.h"
+#include "base/program_folder.h"
+#include "context/app_context.h"
 #include "mainwindow/ba1.h"
 #include "page_input.h"
 #include "startup/startup.h"
@@ -41,7 +43,8 @@ int runClient(const QString &requestLog, int clicks)
 {
     StartUp();
     writeRecentRecords(100);
-    auto *window = new BA1;
+    AppContext context(programFolder(), installFolder());
+    auto *window = new BA1(context);
     window->show();
     bool loaded = false;
     QObject::connect(window->findChild<BrowserPane *>("Web1"), &BrowserPane::downloadComplete, window, [&] { loaded = true; });

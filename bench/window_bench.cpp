@@ -12,6 +12,8 @@
 #include "bench_support.h"
 #include "browser/browser_pane.h"
 #include "browser/web_schemes.h"
+#include "base/program_folder.h"
+#include "context/app_context.h"
 #include "mainwindow/ba1.h"
 #include "process_tree.h"
 #include "startup/startup.h"
@@ -53,7 +55,8 @@ void reportMemoryLater(QApplication &app)
 int runClient(QApplication &app)
 {
     StartUp();
-    auto *window = new BA1;
+    AppContext context(programFolder(), installFolder());
+    auto *window = new BA1(context);
     window->show();
     QObject::connect(
         window->findChild<BrowserPane *>("Web1"), &BrowserPane::downloadComplete, window, [] { report("loaded", msSinceProcessStart()); },

@@ -4,6 +4,7 @@
 #include "base/ini_file.h"
 #include "base/program_folder.h"
 #include "chrome/window_background.h"
+#include "context/app_context.h"
 #include "dialogs/ad_window.h"
 #include "dialogs/popup_menus.h"
 #include "dialogs/settings_dialog.h"
@@ -23,13 +24,13 @@
 #include <QTimer>
 #include <QWindow>
 
-BA1::BA1(QWidget *parent, const ClientTimings &timings)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+BA1::BA1(AppContext &context, const ClientTimings &timings)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      context_(context),
       portalBase_(portalBaseUrl()),
-      records_(programPath("app"), [this] {
-          if (listPanel_)
-              listPanel_->refresh();
-      })
+      records_(context.records()),
+      network_(&context.network()),
+      skin_(context.skin())
 {
     setObjectName("BA1");
     setWindowTitle("Tamsa游戏盒");
@@ -40,7 +41,6 @@ BA1::BA1(QWidget *parent, const ClientTimings &timings)
     setPalette(p);
     setAutoFillBackground(true);
     resize(798, 522);
-    network_ = new QNetworkAccessManager(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(timings.update.check);
@@ -62,7 +62,11 @@ BA1::BA1(QWidget *parent, const ClientTimings &timings)
 }
 
 // The ad window is a window of its own, not a child: it goes with this one.
-BA1::~BA1() { delete adsb_.data(); }
+BA1::~BA1()
+{
+    records_.setRefresh({}); // the lists outlive the panel that shows them
+    delete adsb_.data();
+}
 
 void BA1::Form_Load()
 {

@@ -15,6 +15,7 @@
 
 #include <array>
 
+class AppContext;
 class BA2;
 class BA3;
 class BrowserPane;
@@ -40,7 +41,8 @@ struct ClientTimings {
 class BA1 : public QWidget, public MenuHost {
     Q_OBJECT
 public:
-    explicit BA1(QWidget *parent = nullptr, const ClientTimings &timings = {});
+    // The context outlives the window.
+    explicit BA1(AppContext &context, const ClientTimings &timings = {});
     ~BA1() override;
 
     // The current game's private link ("0" before the first game) and escaped name, the pop-up
@@ -158,8 +160,9 @@ private:
     void maximiseToWorkArea();
     void restoreNormal();
 
+    AppContext &context_;
     QString portalBase_;
-    Records records_;
+    Records &records_;
     int CurrentTab_ = 6;
     int PortalError_ = 0;
     int AdFailed_ = 0;
@@ -184,7 +187,7 @@ private:
     QPointer<adsb> adsb_;
     AdWindowDelays adDelays_;
     QRect normalGeometry_;
-    Skin skin_;
+    Skin &skin_;
     WindowBackground *background_ = nullptr;
     BA3 *menus_ = nullptr;
     QPointer<BA2> settings_;

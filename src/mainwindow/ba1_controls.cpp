@@ -21,6 +21,7 @@ void BA1::buildControls()
             zz[tab] = gameView_ = new GameView(skin_, records_, portalBase_, this);
         } else if (tab == 2) {
             zz[tab] = listPanel_ = new ListPanel(records_, [this] { return clientSize().width(); }, this);
+            records_.setRefresh([this] { listPanel_->refresh(); });
         } else {
             zz[tab] = makeBox(this, "", QColor(255, 255, 255));
             zz[tab]->setObjectName(QString("zz_%1").arg(tab));

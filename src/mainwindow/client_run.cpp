@@ -2,6 +2,7 @@
 
 #include "base/program_folder.h"
 #include "browser/web_schemes.h"
+#include "context/app_context.h"
 #include "mainwindow/ba1.h"
 #include "shell/single_instance.h"
 #include "startup/command_line.h"
@@ -33,7 +34,8 @@ int runClient(int argc, char **argv, const std::function<void(BA1 &)> &shown)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tamsa游戏盒");
     QGuiApplication::setDesktopFileName(kDesktopName);
-    prepareProgramFolder();
+    AppContext context(programFolder(), installFolder());
+    prepareProgramFolder(context.programFolder(), context.installFolder());
     StartUp();
 
     // A second start wakes the running client, hands it the movie it was given, if any, and
@@ -45,7 +47,7 @@ int runClient(int argc, char **argv, const std::function<void(BA1 &)> &shown)
         return 0;
 
     // The window deletes itself when it closes; whatever is left goes before the engine does.
-    QPointer<BA1> window = new BA1;
+    QPointer<BA1> window = new BA1(context);
     QObject::connect(&instance, &SingleInstance::executeRequested, window, &BA1::Form_LinkExecute);
     window->show();
     if (const auto movie = movieArgument(arguments, workingFolder))

@@ -22,6 +22,9 @@ public:
 
     explicit Records(QString appFolder, std::function<void()> refreshListPane = {});
 
+    // Who reloads the list pane after a page is rebuilt; the list panel, once it exists.
+    void setRefresh(std::function<void()> refreshListPane) { refreshListPane_ = std::move(refreshListPane); }
+
     // Puts the game at line 1, dropping older records with the same id and everything past
     // the first N lines (N = 100 for date_n/date_c, 2000 otherwise). Missing file: nothing.
     // A "|", CR or LF in a field is stored as "%7C", "%0D" or "%0A".

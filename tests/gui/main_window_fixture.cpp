@@ -3,6 +3,7 @@
 #include "pane_driver.h"
 #include "portal_process.h"
 #include "base/ini_file.h"
+#include "base/program_folder.h"
 #include "startup/startup.h"
 #include "temp_home.h"
 
@@ -34,14 +35,19 @@ void MainWindowTest::SetUp()
     QDir(home().file("flash")).removeRecursively();
     IniFile(home().file("config.ini")).write("main", "Portal", portalBase);
     StartUp();
+    context = std::make_unique<AppContext>(home().path(), installFolder());
     portal().clearLog();
 }
 
-void MainWindowTest::TearDown() { window.reset(); }
+void MainWindowTest::TearDown()
+{
+    window.reset();
+    context.reset();
+}
 
 void MainWindowTest::openWindow(bool waitForPortal)
 {
-    window = std::make_unique<BA1>(nullptr, timings);
+    window = std::make_unique<BA1>(*context, timings);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -3,6 +3,7 @@
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
 #include "chrome/skin_button.h"
+#include "context/app_context.h"
 #include "mainwindow/ba1.h"
 
 #include <QString>
@@ -46,6 +47,8 @@ protected:
     // Whether the portal's request log holds a line that starts with `target`.
     bool portalWasAsked(const QString &target) const;
 
+    // The run's shared objects, on the test's program folder; made anew for every test.
+    std::unique_ptr<AppContext> context;
     std::unique_ptr<BA1> window;
     ClientTimings timings; // the client's own unless a test shortens them before the window is built
     QString portalBase;

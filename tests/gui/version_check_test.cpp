@@ -41,7 +41,7 @@ protected:
     // Builds the window and watches its version fetch from the start.
     void openWatched(bool waitForPortal = true)
     {
-        window = std::make_unique<BA1>(nullptr, timings);
+        window = std::make_unique<BA1>(*context, timings);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         fetched = std::make_unique<QSignalSpy>(window->findChild<TextFetch *>(), &TextFetch::finished);
         window->show();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chrome/skin.h"
+#include "records/records.h"
+
+#include <QNetworkAccessManager>
+#include <QString>
+
+// What the client's parts share for the whole run: the program folder and the installation
+// (each found once, at start), the local lists, the skin and the one network access manager.
+// The program's start builds it before any window and destroys it after the last one, so
+// windows and their parts hold plain references to what they use.
+class AppContext {
+public:
+    AppContext(QString programFolder, QString installFolder);
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    const QString &programFolder() const { return programFolder_; }
+    // A file or folder of the program folder ("app", "flash", "profile" …).
+    QString programPath(const QString &relative) const { return programFolder_ + "/" + relative; }
+    // Where the program's own files are: the player page as shipped and the emulator.
+    const QString &installFolder() const { return installFolder_; }
+
+    Records &records() { return records_; }
+    Skin &skin() { return skin_; }
+    QNetworkAccessManager &network() { return network_; }
+
+private:
+    const QString programFolder_;
+    const QString installFolder_;
+    Records records_;
+    Skin skin_;
+    QNetworkAccessManager network_;
+};
