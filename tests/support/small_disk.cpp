@@ -52,7 +52,12 @@ void SmallDisk::fill(qint64 leaveBytes)
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
     const QByteArray block(4096, 'f');
-    while (freeBytes() > leaveBytes && filler.write(block) == block.size()) {
+    // The file writer lets go of the files it replaced on its worker, and their blocks come
+    // free only then: take whatever frees up in the next moments too.
+    for (int round = 0; round < 10; ++round) {
+        while (freeBytes() > leaveBytes && filler.write(block) == block.size()) {
+        }
+        QThread::msleep(20);
     }
 }
 
