@@ -49,7 +49,7 @@ BA1::BA1(AppContext &context, const ClientTimings &timings)
     Timer2->setInterval(timings.update.adWindow);
     connect(Timer2, &QTimer::timeout, this, &BA1::Timer2_Timer);
     adDelays_ = timings.ads;
-    versionCheck_ = new VersionCheck(this, network_, portalBase_, [this] { return LocalVersion_; },
+    versionCheck_ = new VersionCheck(this, network_, context.programFolder(), portalBase_, [this] { return LocalVersion_; },
                                      timings.update.fetchLimit);
     connect(Timer1, &QTimer::timeout, versionCheck_, &VersionCheck::Timer1_Timer);
     connect(versionCheck_, &VersionCheck::adTimerArmed, Timer2, qOverload<>(&QTimer::start));

@@ -1,7 +1,6 @@
 #include "update/version_check.h"
 
 #include "dialogs/message_box.h"
-#include "base/program_folder.h"
 #include "shell/desktop_open.h"
 #include "update/log.h"
 #include "update/text_fetch.h"
@@ -23,9 +22,9 @@ QString upgradeQuestion(const QString &latestVersion)
     return QStringLiteral("检测到最新版本 ") + latestVersion + QStringLiteral(" ,你需要现在升级吗？");
 }
 
-VersionCheck::VersionCheck(QWidget *window, QNetworkAccessManager *network, QString portalBase,
-                           std::function<QString()> localVersion, int fetchLimit)
-    : QObject(window), window_(window), portalBase_(std::move(portalBase)),
+VersionCheck::VersionCheck(QWidget *window, QNetworkAccessManager *network, QString programFolder,
+                           QString portalBase, std::function<QString()> localVersion, int fetchLimit)
+    : QObject(window), window_(window), programFolder_(std::move(programFolder)), portalBase_(std::move(portalBase)),
       localVersion_(std::move(localVersion)),
       Inet1(new TextFetch(network, fetchLimit, kVersionFileLimit, this))
 {
@@ -68,9 +67,9 @@ void VersionCheck::shengji()
 void VersionCheck::LaunchUpdater()
 {
     // Failures are only logged: the client ends either way, as the player chose.
-    const QFileInfo updater(programPath("update"));
+    const QFileInfo updater(programFolder_ + "/update");
     if (updater.isFile() && updater.isExecutable()) {
-        if (!QProcess::startDetached(updater.filePath(), {}, programFolder()))
+        if (!QProcess::startDetached(updater.filePath(), {}, programFolder_))
             qCWarning(lcUpdate) << "the updater did not start:" << updater.filePath();
     } else
         openInDesktopBrowser(QUrl(portalBase_ + "update/setup.exe"));

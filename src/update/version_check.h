@@ -20,9 +20,10 @@ QString upgradeQuestion(const QString &latestVersion);
 class VersionCheck : public QObject {
     Q_OBJECT
 public:
-    // window: the owner of the questions. localVersion gives main/Ver as the window read it.
-    // fetchLimit: milliseconds the whole transfer of the version file may take.
-    VersionCheck(QWidget *window, QNetworkAccessManager *network, QString portalBase,
+    // window: the owner of the questions. programFolder holds the updater. localVersion gives
+    // main/Ver as the window read it. fetchLimit: milliseconds the whole transfer of the
+    // version file may take.
+    VersionCheck(QWidget *window, QNetworkAccessManager *network, QString programFolder, QString portalBase,
                  std::function<QString()> localVersion, int fetchLimit);
 
     // The automatic check: fetches the version file; its answer is taken when it comes.
@@ -48,6 +49,7 @@ private:
     bool askUpgrade();
 
     QWidget *window_;
+    QString programFolder_;
     QString portalBase_;
     std::function<QString()> localVersion_;
     TextFetch *Inet1;
