@@ -2,7 +2,6 @@
 
 #include "chrome/face_table.h"
 #include "chrome/skin.h"
-#include "chrome/window_layout.h"
 #include "dialogs/ad_window.h"
 #include "dialogs/menu_host.h"
 #include "records/records.h"
@@ -22,6 +21,7 @@ class BrowserPane;
 class ClickLabel;
 class GameView;
 class ListPanel;
+struct MainRects;
 class TitleBar;
 class VersionCheck;
 class WindowBackground;
@@ -154,8 +154,7 @@ private:
     // Layout (ba1_layout.cpp).
     void Form_Resize();
     void layout_full_screen();
-    void applyLayout(const ControlRects &rects);
-    KeptSizes keptSizes() const;
+    void placeOwnControls(const MainRects &rects);
     QSize clientSize() const;
     void maximiseToWorkArea();
     void restoreNormal();

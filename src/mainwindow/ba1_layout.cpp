@@ -1,8 +1,8 @@
 // Applies the window layout on every resize, in full screen, and maximising to the work area.
 #include "mainwindow/ba1.h"
 
+#include "browser/browser_pane.h"
 #include "chrome/click_label.h"
-#include "chrome/control_rects.h"
 #include "chrome/window_background.h"
 #include "chrome/window_layout.h"
 #include "mainwindow/game_view.h"
@@ -24,22 +24,17 @@ void BA1::changeEvent(QEvent *event)
         Form_Resize();
 }
 
-KeptSizes BA1::keptSizes() const
+// The window places its own controls; each part places the ones inside it.
+void BA1::placeOwnControls(const MainRects &rects)
 {
-    KeptSizes sizes;
-    sizes.P2 = P2->size();
-    sizes.webe = webe->size();
-    gameView_->keepSizes(sizes);
-    titleBar_->keepSizes(sizes);
-    listPanel_->keepSizes(sizes);
-    return sizes;
-}
-
-void BA1::applyLayout(const ControlRects &rects)
-{
-    const QStringList missing = applyControlRects(this, rects);
-    if (!missing.isEmpty())
-        qWarning("The layout names controls the window does not have: %s", qPrintable(missing.join(", ")));
+    for (int tab = 0; tab < int(zz.size()); ++tab)
+        zz[tab]->setGeometry(rects.zz[tab]);
+    zzer->setGeometry(rects.zzer);
+    P2->setGeometry(rects.P2);
+    webe->setGeometry(rects.webe);
+    Web1->setGeometry(rects.Web1);
+    Web4->setGeometry(rects.Web4);
+    Web5->setGeometry(rects.Web5);
 }
 
 // A window manager maximises after the request returns; lay out for where it is going.
@@ -63,16 +58,22 @@ void BA1::Form_Resize()
     if (plan.enlargeTo)
         resize(*plan.enlargeTo);
     background_->paint_background(skin_.strip(0), plan.layoutSize);
-    const WindowLayout layout = layoutNormal(plan.layoutSize, gameView_->infoPaneShown(), keptSizes());
-    applyLayout(layout.rects);
-    gameView_->layout_game_view();
+    placeOwnControls(layout_main(plan.layoutSize, P2->size(), webe->size()));
+    const AdStripRects ad = layoutAdStrip(plan.layoutSize.width());
+    ad_pic->setGeometry(ad.ad_pic);
+    adweb->setGeometry(ad.adweb);
+    titleBar_->layout(plan.layoutSize, false);
+    gameView_->layout();
+    listPanel_->layout(plan.layoutSize.width());
 }
 
 void BA1::layout_full_screen()
 {
     maximiseToWorkArea();
     background_->paint_background(skin_.strip(0), clientSize());
-    applyLayout(::layout_full_screen(clientSize(), keptSizes()));
+    placeOwnControls(::layout_full_screen(clientSize(), P2->size(), webe->size()));
+    titleBar_->layout(clientSize(), true);
+    gameView_->layout();
     titleBar_->showRestFace(TitleSlot::Maximise);
 }
 

@@ -4,7 +4,6 @@
 #include "browser/browser_pane.h"
 #include "chrome/button_faces.h"
 #include "chrome/click_label.h"
-#include "chrome/control_rects.h"
 #include "chrome/skin.h"
 #include "chrome/skin_button.h"
 #include "chrome/window_layout.h"
@@ -148,17 +147,44 @@ void GameView::Web2_BeforeNavigate(const QString &url, bool *cancel)
     }
 }
 
-void GameView::layout_game_view()
+void GameView::layout()
 {
-    const GameViewLayout layout = ::layout_game_view(size(), infoPaneShown_, tingzhi->size());
-    applyControlRects(this, layout.rects);
-    pic2->setVisible(layout.pic2Visible);
+    const ToolStripRects tools = layoutToolStrip(lblCount->size());
+    for (int i = 0; i < int(tools.c_z.size()); ++i)
+        c_z[i]->setGeometry(tools.c_z[i]);
+    lblCount->setGeometry(tools.lblCount);
+    dl->setGeometry(tools.dl);
+    if (fullScreen_)
+        layoutFullScreen();
+    else
+        layout_game_view();
 }
 
-void GameView::keepSizes(KeptSizes &sizes) const
+void GameView::layout_game_view()
 {
-    sizes.lblCount = lblCount->size();
-    sizes.tingzhi = tingzhi->size();
+    const GameViewRects r = ::layout_game_view(size(), infoPaneShown_, tingzhi->size());
+    picg->setGeometry(r.picg);
+    picf->setGeometry(r.picf);
+    pic1->setGeometry(r.pic1);
+    Picd->setGeometry(r.Picd);
+    tingzhi->setGeometry(r.tingzhi);
+    Web2->setGeometry(r.Web2);
+    c_z[int(ToolSlot::InfoPane)]->setGeometry(r.c_z7);
+    if (r.pic2)
+        pic2->setGeometry(*r.pic2);
+    if (r.Webr)
+        Webr->setGeometry(*r.Webr);
+    pic2->setVisible(infoPaneShown_);
+}
+
+void GameView::layoutFullScreen()
+{
+    const FullScreenGameViewRects r = layoutFullScreenGameView(size());
+    picg->setGeometry(r.picg);
+    picf->setGeometry(r.picf);
+    pic1->setGeometry(r.pic1);
+    Web2->setGeometry(r.Web2);
+    c_z[int(ToolSlot::LeaveFullScreen)]->setGeometry(r.c_z8);
 }
 
 void GameView::paintFaces() { paint_button_faces({{}, c_z}); }

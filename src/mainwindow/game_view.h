@@ -16,7 +16,6 @@ class Records;
 class Skin;
 class SkinButton;
 class bkDLControl;
-struct KeptSizes;
 
 // The game view zz(1): the title strip picg with yxname and c_z(8), the game area picf with the
 // game pane Web2 in pic1 and the tool bar Picd (c_z(0..7), the download control dl and its
@@ -52,8 +51,9 @@ public:
     void xiazai();
     void setGameName(const QString &name) { GameName_ = name; }
 
-    void layout_game_view();
-    void keepSizes(KeptSizes &sizes) const;
+    // Places the controls inside the view at its size: the tool strip, then the inside of
+    // the normal or the full-screen view.
+    void layout();
     void paintFaces();
     QList<BrowserPane *> panes() const;
 
@@ -73,6 +73,10 @@ private:
     void setInfoPaneShown(bool shown);
     void takeScreenshot();
     void Web2_BeforeNavigate(const QString &url, bool *cancel);
+    // The normal inside, also after the info pane or the pause caption changed; the
+    // full-screen inside.
+    void layout_game_view();
+    void layoutFullScreen();
 
     // DownloadView: the tool bar's download strip.
     void setCountCaption(const QString &text) override;

@@ -4,7 +4,6 @@
 #include "base/program_folder.h"
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
-#include "chrome/control_rects.h"
 #include "chrome/skin.h"
 #include "chrome/window_layout.h"
 #include "dialogs/message_box.h"
@@ -72,7 +71,7 @@ void ListPanel::lc_Click(int index)
     for (int i = 0; i < kListCount; ++i) {
         fillBackground(lc[i], i == index ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xF5, 0xF5, 0xF5));
     }
-    layoutListPanel();
+    layout(windowWidth_());
 }
 
 void ListPanel::refresh() { Web3->refresh(); }
@@ -158,16 +157,19 @@ void ListPanel::shan_name_Click()
         removeAllDownloadedGames(programFolder());
 }
 
-void ListPanel::layoutListPanel()
+void ListPanel::layout(int windowWidth)
 {
-    KeptSizes sizes;
-    keepSizes(sizes);
-    applyControlRects(this, ::layoutListPanel(size(), windowWidth_(), sizes));
-}
-
-void ListPanel::keepSizes(KeptSizes &sizes) const
-{
-    sizes.lcname = lcname->size();
-    sizes.shan_name = shan_name->size();
-    sizes.Im2 = Im2->size();
+    const ListPanelRects r = layoutListPanel(size(), windowWidth, {lcname->size(), shan_name->size(), Im2->size()});
+    static_assert(std::tuple_size_v<decltype(r.lc)> == kListCount);
+    pic4->setGeometry(r.pic4);
+    lcname->setGeometry(r.lcname);
+    shan_name->setGeometry(r.shan_name);
+    Im2->setGeometry(r.Im2);
+    Pic6->setGeometry(r.Pic6);
+    Pic3->setGeometry(r.Pic3);
+    for (int i = 0; i < kListCount; ++i)
+        lc[i]->setGeometry(r.lc[i]);
+    Pic7->setGeometry(r.Pic7);
+    Pic5->setGeometry(r.Pic5);
+    Web3->setGeometry(r.Web3);
 }

@@ -11,7 +11,6 @@
 class BrowserPane;
 class ClickLabel;
 class Records;
-struct KeptSizes;
 
 // The list panel zz(2): the title strip pic4 (lcname, shan_name, Im2), the list labels lc(0..2)
 // with the marker Im1, and the list page in Web3. It knows which list shows, opens, deletes and
@@ -33,8 +32,8 @@ public:
     // The list page was rebuilt: the pane shows it again.
     void refresh();
 
-    void layoutListPanel();
-    void keepSizes(KeptSizes &sizes) const;
+    // Places the controls inside the panel at its size; shan_name aligns with the window's width.
+    void layout(int windowWidth);
     BrowserPane *pane() const { return Web3; }
 
 signals:

@@ -67,10 +67,15 @@ QPoint TitleBar::menuPosition() const
     return menu->parentWidget()->mapToGlobal(menu->pos() + QPoint(-17, 23));
 }
 
-void TitleBar::keepSizes(KeptSizes &sizes) const
+void TitleBar::layout(QSize client, bool fullScreen)
 {
-    sizes.title_name = title_name->size();
-    sizes.renj = renj->size();
+    const TitleBarRects r = layoutTitleBar(client, title_name->size(), renj->size());
+    for (int i = 0; i < kTitleSlotCount; ++i)
+        npc[i]->setGeometry(r.npc[i]);
+    if (fullScreen)
+        return;
+    title_name->setGeometry(r.title_name);
+    renj->setGeometry(r.renj);
 }
 
 void TitleBar::paintFaces() { paint_button_faces({npc, {}}); }

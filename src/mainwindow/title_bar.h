@@ -12,8 +12,8 @@ class ClickLabel;
 class Skin;
 class SkinButton;
 class TipBubble;
+class QSize;
 class QWidget;
-struct KeptSizes;
 
 // The title bar of the main window: its buttons and tabs npc(0..9) with the tip bubble P1, the
 // title title_name and the boss key label renj. The controls are the window's children, laid
@@ -38,7 +38,9 @@ public:
     // Where the main menu opens, under the menu button.
     QPoint menuPosition() const;
 
-    void keepSizes(KeptSizes &sizes) const;
+    // Places the buttons, the tabs and the labels in a window of this client size. In
+    // full-screen mode only the buttons and the tabs move; the labels keep their places.
+    void layout(QSize client, bool fullScreen);
     void paintFaces();
 
 signals:

@@ -134,7 +134,7 @@ TEST_F(SkinButtonHover, RestoreFaceWhileTheWindowIsMaximised)
 
 TEST_F(SkinButtonHover, TipBubbleUnderTheCloseButton)
 {
-    const QRect closeAt = layout_main(window.size(), {})["npc_2"];
+    const QRect closeAt = layoutTitleBar(window.size(), {}, {}).npc[int(TitleSlot::Close)];
     SkinButton *close = button({SkinButtonId::Npc, 2}, closeAt);
     close->setToolTip(QString::fromUtf8("关闭"));
     TipBubble bubble(&window);

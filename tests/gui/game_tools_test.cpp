@@ -2,6 +2,7 @@
 
 #include "browser/browser_pane.h"
 #include "chrome/skin_button.h"
+#include "chrome/window_layout.h"
 #include "dialogs/message_box.h"
 #include "download/bk_dl_control.h"
 #include "chrome/click_label.h"
@@ -21,6 +22,7 @@
 #include <QWebEnginePage>
 
 #include <functional>
+#include <utility>
 
 class GameTools : public MainWindowTest {
 protected:
@@ -220,6 +222,9 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     }
 
     EXPECT_TRUE(control("pic2")->isVisible());
+    const GameViewRects shown = layout_game_view(tabPage(1)->size(), true, label("tingzhi")->size());
+    EXPECT_EQ(control("pic2")->geometry(), shown.pic2.value_or(QRect()));
+    EXPECT_EQ(pane("Webr")->geometry(), shown.Webr.value_or(QRect()));
     const int gameWidth = control("picf")->width();
     QTest::mouseClick(tool(7), Qt::LeftButton);
     EXPECT_EQ(tool(7)->toolTip(), "显示");
@@ -236,6 +241,10 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     EXPECT_TRUE(tool(8)->isVisible());
     EXPECT_EQ(titleButton(1)->toolTip(), "还原");
     EXPECT_EQ(tabPage(1)->geometry(), QRect(4, 28, window->WorkArea().width() - 8, window->WorkArea().height() - 32));
+    const FullScreenGameViewRects full = layoutFullScreenGameView(tabPage(1)->size());
+    for (const auto &[name, rect] : {std::pair<const char *, QRect>{"picg", full.picg}, {"c_z_8", full.c_z8},
+                                     {"picf", full.picf}, {"pic1", full.pic1}, {"Web2", full.Web2}})
+        EXPECT_EQ(control(name)->geometry(), rect) << name;
 
     // The maximise button leaves full screen.
     QTest::mouseClick(titleButton(1), Qt::LeftButton);

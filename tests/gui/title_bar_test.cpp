@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "chrome/skin_button.h"
+#include "chrome/window_layout.h"
 #include "desktop.h"
 #include "dialogs/message_box.h"
 #include "dialogs/popup_menus.h"
@@ -11,6 +12,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 class TitleBarTest : public MainWindowTest {
 protected:
@@ -127,16 +131,50 @@ TEST_F(TitleBarTest, LayoutAtDesignWidthAndTheMinimumSize)
                                                                                     << window->height();
 }
 
-// Each rectangle of the layouts goes to a control of that name: a name that no control has
-// would leave some control where it was, silently.
-TEST_F(TitleBarTest, EveryNameTheLayoutsPlaceIsAControlOfTheWindow)
+// Each part puts every rectangle of its layout on its own control, in the same resize: one left
+// out, or put on another control, would leave a control where it was.
+TEST_F(TitleBarTest, EveryControlIsWhereTheLayoutsPutIt)
 {
     openWindow();
-    const KeptSizes sizes;
-    ControlRects placed = layoutNormal({798, 522}, true, sizes).rects;
-    placed.insert(layout_full_screen({798, 522}, sizes));
-    for (const QString &name : placed.keys())
-        EXPECT_TRUE(name == window->objectName() || control(name)) << name.toStdString();
+    window->resize(798, 522);
+    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(798, 522); }, 5000));
+    const QSize client = window->size();
+    const auto sizeOf = [&](const char *name) { return control(name)->size(); };
+
+    std::vector<std::pair<QString, QRect>> placed;
+    const MainRects main = layout_main(client, sizeOf("P2"), sizeOf("webe"));
+    for (int tab = 0; tab < 5; ++tab)
+        placed.emplace_back(QString("zz_%1").arg(tab), main.zz[tab]);
+    placed.insert(placed.end(), {{"zzer", main.zzer}, {"P2", main.P2}, {"webe", main.webe}, {"Web1", main.Web1},
+                                 {"Web4", main.Web4}, {"Web5", main.Web5}});
+    const AdStripRects ad = layoutAdStrip(client.width());
+    placed.insert(placed.end(), {{"ad_pic", ad.ad_pic}, {"adweb", ad.adweb}});
+
+    const TitleBarRects title = layoutTitleBar(client, sizeOf("title_name"), sizeOf("renj"));
+    for (int i = 0; i < kTitleSlotCount; ++i)
+        placed.emplace_back(QString("npc_%1").arg(i), title.npc[i]);
+    placed.insert(placed.end(), {{"title_name", title.title_name}, {"renj", title.renj}});
+
+    const ToolStripRects tools = layoutToolStrip(sizeOf("lblCount"));
+    for (int i = 0; i < int(tools.c_z.size()); ++i)
+        placed.emplace_back(QString("c_z_%1").arg(i), tools.c_z[i]);
+    placed.insert(placed.end(), {{"lblCount", tools.lblCount}, {"dl", tools.dl}});
+    const GameViewRects view = layout_game_view(main.zz[1].size(), false, sizeOf("tingzhi"));
+    placed.insert(placed.end(), {{"picg", view.picg}, {"picf", view.picf}, {"pic1", view.pic1}, {"Picd", view.Picd},
+                                 {"tingzhi", view.tingzhi}, {"Web2", view.Web2}, {"c_z_7", view.c_z7}});
+
+    const ListPanelRects list =
+        layoutListPanel(main.zz[2].size(), client.width(), {sizeOf("lcname"), sizeOf("shan_name"), sizeOf("Im2")});
+    for (int i = 0; i < int(list.lc.size()); ++i)
+        placed.emplace_back(QString("lc_%1").arg(i), list.lc[i]);
+    placed.insert(placed.end(), {{"pic4", list.pic4}, {"lcname", list.lcname}, {"shan_name", list.shan_name},
+                                 {"Im2", list.Im2}, {"Pic6", list.Pic6}, {"Pic3", list.Pic3}, {"Pic7", list.Pic7},
+                                 {"Pic5", list.Pic5}, {"Web3", list.Web3}});
+
+    for (const auto &[name, rect] : placed) {
+        ASSERT_TRUE(control(name)) << name.toStdString();
+        EXPECT_EQ(control(name)->geometry(), rect) << name.toStdString();
+    }
 }
 
 TEST_F(TitleBarTest, SavedSizeIsUsedOnlyWhenAsked)
