@@ -6,6 +6,7 @@
 #include "chrome/frame_mouse_handler.h"
 #include "chrome/hover_rules.h"
 #include "chrome/window_background.h"
+#include "context/app_context.h"
 #include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
 #include "mainwindow/title_bar.h"
@@ -59,7 +60,7 @@ void BA1::buildControls()
                                 PortalError_ == 1);
     });
     background_ = new WindowBackground(this);
-    new FrameMouseHandler(this);
+    new FrameMouseHandler(this, context_.settings());
     connectParts();
 }
 
