@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ini_file.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -97,7 +97,7 @@ struct BenchChild {
     explicit BenchChild(const QString &portal = {}, Files files = Files::Program)
     {
         if (!portal.isEmpty())
-            IniFile(home.filePath("config.ini")).write("main", "Portal", portal);
+            Settings(home.path()).write(Setting::Portal, portal);
         if (files == Files::Program)
             copyProgramFiles(home.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -60,11 +60,11 @@ void pressBossKey() { QProcess::execute("xdotool", {"key", "ctrl+s"}); }
 
 int runClient(int hiddenMs)
 {
-    StartUp();
+    AppContext context(programFolder(), installFolder());
+    StartUp(context.settings());
     // A downloaded game that animates without end.
     QDir().mkpath(programPath("flash"));
     QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/test-anim.swf"), programPath("flash/7.swf"));
-    AppContext context(programFolder(), installFolder());
     auto *window = new BA1(context);
     window->show();
     waitForPortalPage(window->findChild<BrowserPane *>("Web1"));

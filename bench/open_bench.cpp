@@ -41,9 +41,9 @@ QWebEngineView *viewOf(BrowserPane *pane) { return pane->findChild<QWebEngineVie
 
 int runClient(const QString &requestLog, int clicks)
 {
-    StartUp();
-    writeRecentRecords(100);
     AppContext context(programFolder(), installFolder());
+    StartUp(context.settings());
+    writeRecentRecords(100);
     auto *window = new BA1(context);
     window->show();
     bool loaded = false;

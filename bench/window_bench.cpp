@@ -54,8 +54,8 @@ void reportMemoryLater(QApplication &app)
 
 int runClient(QApplication &app)
 {
-    StartUp();
     AppContext context(programFolder(), installFolder());
+    StartUp(context.settings());
     auto *window = new BA1(context);
     window->show();
     QObject::connect(

@@ -1,7 +1,6 @@
 #include "base/program_folder.h"
 
 #include "base/file_io.h"
-#include "base/ini_file.h"
 #include "base/shipped_app_files.h"
 
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-const char kDefaultPortal[] = "http://127.0.0.1:8577/";
 const char kUserFolderName[] = "Tamsa游戏盒";
 
 QString withoutTrailingSlash(QString folder)
@@ -71,16 +69,6 @@ void prepareProgramFolder(const QString &folder, const QString &installation)
 }
 
 void prepareProgramFolder() { prepareProgramFolder(programFolder(), installFolder()); }
-
-QString portalBaseUrl()
-{
-    QString base = IniFile(programPath("config.ini")).read("main", "Portal", "").trimmed();
-    if (base.isEmpty())
-        return QString::fromLatin1(kDefaultPortal);
-    if (!base.endsWith('/'))
-        base += '/';
-    return base;
-}
 
 QString portalHomeUrl(const QString &baseUrl)
 {

@@ -31,8 +31,5 @@ inline constexpr char kInstalledMarker[] = "installed";
 void prepareProgramFolder();
 void prepareProgramFolder(const QString &folder, const QString &installation);
 
-// The portal base URL, ending in "/": `main`/`Portal` of config.ini, else the demo portal.
-QString portalBaseUrl();
-
 // The portal's scheme and host with "/", for the system browser.
 QString portalHomeUrl(const QString &baseUrl);

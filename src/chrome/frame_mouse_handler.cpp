@@ -13,7 +13,8 @@ constexpr int kDefaultSaveDelayMs = 250;
 
 } // namespace
 
-FrameMouseHandler::FrameMouseHandler(QWidget *window) : QObject(window), window_(window)
+FrameMouseHandler::FrameMouseHandler(QWidget *window, Settings &settings)
+    : QObject(window), window_(window), settings_(settings)
 {
     startMove_ = [this] { return window_->windowHandle() && window_->windowHandle()->startSystemMove(); };
     startResize_ = [this](Qt::Edges edges) {
@@ -119,5 +120,5 @@ void FrameMouseHandler::endResize()
 void FrameMouseHandler::saveSize()
 {
     if (!window_->isMaximized())
-        saveWindowSize(window_->frameGeometry().size());
+        saveWindowSize(settings_, window_->frameGeometry().size());
 }

@@ -1,11 +1,8 @@
 #include "chrome/window_size.h"
 
-#include "base/ini_file.h"
-#include "base/program_folder.h"
+#include "settings/settings.h"
 
-void saveWindowSize(QSize outerPixels)
+void saveWindowSize(Settings &settings, QSize outerPixels)
 {
-    const IniFile config(programPath("config.ini"));
-    config.write("S_q", "h_w", QString::number(outerPixels.width() * kTwipsPerPixel));
-    config.write("S_q", "h_h", QString::number(outerPixels.height() * kTwipsPerPixel));
+    settings.saveSizeTwips(outerPixels * kTwipsPerPixel);
 }

@@ -56,9 +56,9 @@ QWidget *makeBox(QWidget *parent, const char *name, const QColor &colour)
 
 } // namespace
 
-BA2::BA2(QWidget *mainWindow, const Skin &skin, const QString &configPath)
+BA2::BA2(QWidget *mainWindow, const Skin &skin, Settings &settings)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), skin_(skin),
-      choices_(configPath, QCoreApplication::applicationFilePath(), autostartFolder())
+      choices_(settings, QCoreApplication::applicationFilePath(), autostartFolder())
 {
     setObjectName("BA2");
     setWindowTitle("软件设置");

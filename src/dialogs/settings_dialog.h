@@ -15,14 +15,14 @@ class SkinButton;
 class WindowBackground;
 
 // The settings and about dialog: a skinned tool window above the main window with two pages
-// behind two tabs, "关于我们" (0) and "软件设置" (1). The settings page edits four keys of
-// config.ini when applied; nothing in the running client changes. It closes, and is deleted,
+// behind two tabs, "关于我们" (0) and "软件设置" (1). The settings page edits four
+// settings when applied; nothing in the running client changes. It closes, and is deleted,
 // by OK, Cancel or its close button `guan`.
 class BA2 : public QWidget {
     Q_OBJECT
 public:
-    // Owned by `mainWindow`, whose icon and skin strips it wears; settings go to `configPath`.
-    BA2(QWidget *mainWindow, const Skin &skin, const QString &configPath);
+    // Owned by `mainWindow`, whose icon and skin strips it wears; `settings` outlives it.
+    BA2(QWidget *mainWindow, const Skin &skin, Settings &settings);
 
     // Selects page 0 (about) or any other number (settings).
     void lc_Click(int index);

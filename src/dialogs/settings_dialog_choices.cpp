@@ -1,48 +1,41 @@
 #include "dialogs/settings_dialog_choices.h"
 
+#include "settings/settings.h"
 #include "shell/autostart.h"
-#include "base/ini_file.h"
 
-namespace {
-const QString kSection = QStringLiteral("S_q");
-}
-
-QString settingsKey(SettingsBox box)
+Setting settingOf(SettingsBox box)
 {
     switch (box) {
     case SettingsBox::SaveSize:
-        return "s_size";
+        return Setting::RestoreSize;
     case SettingsBox::AutoStart:
-        return "s_kai";
+        return Setting::AutoStart;
     case SettingsBox::BalloonTips:
-        return "s_pao";
+        return Setting::BalloonTips;
     case SettingsBox::CloseToTray:
-        return "quit";
+        return Setting::CloseToTray;
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
-SettingsChoices::SettingsChoices(QString configPath, QString executable, QString autostartFolder)
-    : configPath_(std::move(configPath)), executable_(std::move(executable)),
-      autostartFolder_(std::move(autostartFolder))
+SettingsChoices::SettingsChoices(Settings &settings, QString executable, QString autostartFolder)
+    : settings_(settings), executable_(std::move(executable)), autostartFolder_(std::move(autostartFolder))
 {
 }
 
 SettingsChecks SettingsChoices::load() const
 {
-    const IniFile config(configPath_);
     SettingsChecks checks{};
     for (int i = 0; i < kSettingsBoxCount; ++i)
-        checks[i] = config.readInt(kSection, settingsKey(SettingsBox(i))) != 1;
+        checks[i] = !settings_.isOff(settingOf(SettingsBox(i)));
     return checks;
 }
 
 void SettingsChoices::apply(const SettingsChecks &checks) const
 {
-    const IniFile config(configPath_);
-    // The boxes are numbered in the order their keys are written.
+    // The boxes are numbered in the order their settings are written.
     for (int i = 0; i < kSettingsBoxCount; ++i) {
-        config.write(kSection, settingsKey(SettingsBox(i)), checks[i] ? "2" : "1");
+        settings_.setSwitch(settingOf(SettingsBox(i)), checks[i]);
         if (SettingsBox(i) != SettingsBox::AutoStart)
             continue;
         if (checks[i])

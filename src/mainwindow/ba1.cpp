@@ -1,7 +1,6 @@
 #include "mainwindow/ba1.h"
 
 #include "browser/browser_pane.h"
-#include "base/ini_file.h"
 #include "base/program_folder.h"
 #include "chrome/window_background.h"
 #include "context/app_context.h"
@@ -27,7 +26,7 @@
 BA1::BA1(AppContext &context, const ClientTimings &timings)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
-      portalBase_(portalBaseUrl()),
+      portalBase_(context.settings().portalBase()),
       records_(context.records()),
       network_(&context.network()),
       skin_(context.skin())
@@ -73,13 +72,13 @@ void BA1::Form_Load()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         WorkArea_ = screen->availableGeometry();
 
-    ConfigPath_ = programPath("config.ini");
-    const IniFile ini(ConfigPath_);
-    const QString machineId = ini.read("main", "user", "0");
-    LocalVersion_ = ini.read("main", "Ver", "0");
-    if (parseInt32(ini.read("S_q", "s_size", "0")) == 2) {
+    const Settings &settings = context_.settings();
+    const QString machineId = settings.text(Setting::MachineId);
+    LocalVersion_ = settings.text(Setting::Version);
+    if (settings.isOn(Setting::RestoreSize)) {
         // The saved size is in twips, 15 to a pixel.
-        resize(ini.readInt("S_q", "h_w") / 15, ini.readInt("S_q", "h_h") / 15);
+        const QSize twips = settings.savedSizeTwips();
+        resize(twips.width() / 15, twips.height() / 15);
     }
     move(WorkArea_.center() - rect().center()); // centred at the size it opens with
     p_p(0);
@@ -93,7 +92,7 @@ void BA1::Form_Load()
     connect(this, &BA1::mainMenuRequested, menus_, &BA3::popupMainMenu);
     connect(this, &BA1::browserMenuRequested, menus_, &BA3::popupBrowserMenu);
     connect(this, &BA1::entryMenuRequested, menus_, &BA3::popupEntryMenu);
-    tray_install(this, menus_->mainMenu(), windowTitle());
+    tray_install(this, menus_->mainMenu(), windowTitle(), context_.settings());
     if (!RegisterBossKey(this, [this] { return secondaryWindows(); }))
         titleBar_->showBossKeyConflict();
     Timer1->start();
@@ -224,6 +223,6 @@ QList<QWidget *> BA1::secondaryWindows() const { return {settings_.data(), adsb_
 BA2 *BA1::settingsDialog()
 {
     if (!settings_)
-        settings_ = new BA2(this, skin_, ConfigPath_);
+        settings_ = new BA2(this, skin_, context_.settings());
     return settings_;
 }

@@ -56,7 +56,6 @@ public:
     int PortalError() const { return PortalError_; }
     bool Topmost() const { return Topmost_; }
     const QRect &WorkArea() const { return WorkArea_; }
-    const QString &ConfigPath() const { return ConfigPath_; }
     const QString &ContextLink() const;
 
     // Operations other parts of the client call by name.
@@ -166,7 +165,6 @@ private:
     int PortalError_ = 0;
     int AdFailed_ = 0;
     bool Topmost_ = false;
-    QString ConfigPath_;
     QString LocalVersion_;
     QRect WorkArea_;
 

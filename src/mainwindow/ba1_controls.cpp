@@ -60,7 +60,7 @@ void BA1::buildControls()
                                 PortalError_ == 1);
     });
     background_ = new WindowBackground(this);
-    new FrameMouseHandler(this);
+    new FrameMouseHandler(this, context_.settings());
     connectParts();
 }
 

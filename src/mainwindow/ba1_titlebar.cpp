@@ -1,7 +1,7 @@
 // What the title bar's buttons do, the close question, and entering and leaving full screen.
 #include "mainwindow/ba1.h"
 
-#include "base/ini_file.h"
+#include "context/app_context.h"
 #include "dialogs/message_box.h"
 #include "mainwindow/game_view.h"
 #include "mainwindow/title_bar.h"
@@ -17,23 +17,6 @@ void hideToTray(QWidget *window)
         window->hide();
     else
         window->showMinimized();
-}
-
-// What config.ini says the close button does: ask first (S_q/ts 3, asked once), then quit
-// (S_q/quit 1) or hide to the tray (anything else).
-enum class CloseAction { Quit, HideToTray };
-struct CloseSettings {
-    bool askFirst = false;
-    CloseAction action = CloseAction::HideToTray;
-};
-
-CloseSettings readCloseSettings(const IniFile &ini)
-{
-    CloseSettings settings;
-    settings.askFirst = parseInt32(ini.read("S_q", "ts", "0")) == 3;
-    if (parseInt32(ini.read("S_q", "quit", "0")) == 1)
-        settings.action = CloseAction::Quit;
-    return settings;
 }
 
 } // namespace
@@ -89,22 +72,23 @@ void BA1::npc_Click(int index)
 
 void BA1::closeButton()
 {
-    const IniFile ini(ConfigPath_);
-    const CloseSettings settings = readCloseSettings(ini);
-    if (settings.askFirst) {
-        ini.write("S_q", "ts", "1");
+    // Asked once per settings file; then the setting decides, and a value that is not "quit"
+    // hides.
+    Settings &settings = context_.settings();
+    if (settings.closeQuestionPending()) {
+        settings.setCloseQuestionAnswered();
         const auto answer = MessageBox::ask(this, "提示：", "关闭 Tamsa游戏盒 最小化到托盘吗？",
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
         if (answer == QMessageBox::Yes) {
-            ini.write("S_q", "quit", "2");
+            settings.setSwitch(Setting::CloseToTray, true);
             hideToTray(this);
         } else {
-            ini.write("S_q", "quit", "1");
+            settings.setSwitch(Setting::CloseToTray, false);
             ttt_v();
         }
         return;
     }
-    if (settings.action == CloseAction::Quit)
+    if (settings.isOff(Setting::CloseToTray))
         ttt_v();
     else
         hideToTray(this);

@@ -1,8 +1,7 @@
 #include "shell/tray_icon.h"
 
 #include "shell/window_front.h"
-#include "base/ini_file.h"
-#include "base/program_folder.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,6 +20,7 @@ struct Tray {
     QPointer<QWidget> window;
     QPointer<QMenu> menu;
     QPointer<QSystemTrayIcon> icon;
+    const Settings *settings = nullptr;
     TrayIconRecord record;
 };
 
@@ -92,20 +92,16 @@ QString balloonTextShown(const QString &text)
     return markup ? text.toHtmlEscaped() : text;
 }
 
-bool balloonsSwitchedOff()
-{
-    return IniFile(programPath("config.ini")).readInt("S_q", "s_pao") == 1;
-}
-
 } // namespace
 
-void tray_install(QWidget *window, QMenu *menu, const QString &tip)
+void tray_install(QWidget *window, QMenu *menu, const QString &tip, const Settings &settings)
 {
     Tray &state = tray();
     if (state.icon)
         return;
     state.window = window;
     state.menu = menu;
+    state.settings = &settings;
     state.record = trayRecordForInstall(tip);
     // Owned by the window, so the icon cannot outlive what its clicks act on.
     state.icon = new QSystemTrayIcon(window);
@@ -117,7 +113,7 @@ void tray_install(QWidget *window, QMenu *menu, const QString &tip)
 void tray_balloon(const QString &message)
 {
     Tray &state = tray();
-    if (!state.icon || !state.window || balloonsSwitchedOff())
+    if (!state.icon || !state.window || state.settings->isOff(Setting::BalloonTips))
         return;
     trayRecordBalloon(state.record, message, state.window->windowTitle());
     sendRecord(state.icon, state.window);

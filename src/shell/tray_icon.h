@@ -3,6 +3,7 @@
 #include "shell/tray_record.h"
 
 class QMenu;
+class Settings;
 class QSystemTrayIcon;
 class QString;
 class QWidget;
@@ -10,10 +11,11 @@ class QWidget;
 // The client's one notification-area icon. A left click shows, hides or restores `window`
 // (trayClickAction), a right click pops up `menu` at the cursor. After tray_remove the other
 // calls do nothing until tray_install runs again. Texts longer than their field are cut (TrayIconRecord).
-void tray_install(QWidget *window, QMenu *menu, const QString &tip);
+// `settings` outlives the icon; the balloons ask it each time.
+void tray_install(QWidget *window, QMenu *menu, const QString &tip, const Settings &settings);
 
 // A balloon under kBalloonTitle with the information icon; none when the player switched
-// balloon tips off (config.ini S_q/s_pao is 1).
+// balloon tips off (Setting::BalloonTips is 1).
 void tray_balloon(const QString &message);
 
 void tray_remove();

@@ -5,7 +5,7 @@
 
 #include "temp_home.h"
 
-#include "base/ini_file.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         window.setGeometry(50, 50, 800, 600);
         title = new QLabel("Tamsa游戏盒", &window);
         title->setGeometry(26, 7, 100, 14);
-        handler = new FrameMouseHandler(&window);
+        handler = new FrameMouseHandler(&window, settings);
         handler->setSaveDelay(50);
         handler->setSystemMoveResize(
             [this] {
@@ -46,9 +46,10 @@ protected:
     void release(Qt::MouseButton button, QPoint at) { QTest::mouseRelease(window.windowHandle(), button, {}, at); }
     void moveTo(QPoint at) { QTest::mouseMove(window.windowHandle(), at); }
 
-    QString saved(const char *key) const { return IniFile(home.file("config.ini")).read("S_q", key, "none"); }
+    QString saved(Setting setting) const { return settings.text(setting); }
 
     TempHome home;
+    Settings settings{home.path()};
     QWidget window;
     QLabel *title = nullptr;
     FrameMouseHandler *handler = nullptr;
@@ -66,11 +67,11 @@ TEST_F(FrameMouse, ResizeFromTheRightEdgeSavesTheNewSizeInTwips)
     EXPECT_EQ(resizeEdges, Qt::RightEdge);
     EXPECT_EQ(window.cursor().shape(), Qt::SizeHorCursor);
     // Written at the press, before the window manager has resized anything.
-    EXPECT_EQ(saved("h_w"), "12000");
-    EXPECT_EQ(saved("h_h"), "9000");
+    EXPECT_EQ(saved(Setting::SavedWidth), "12000");
+    EXPECT_EQ(saved(Setting::SavedHeight), "9000");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved("h_w") == "13500"; }));
-    EXPECT_EQ(saved("h_h"), "9750");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved(Setting::SavedWidth) == "13500"; }));
+    EXPECT_EQ(saved(Setting::SavedHeight), "9750");
     EXPECT_EQ(window.size(), QSize(900, 650));
 }
 
@@ -84,12 +85,12 @@ TEST_F(FrameMouse, ReleaseEndsTheResizeAndLaterSizeChangesAreNotSaved)
     EXPECT_TRUE(handler->resizeStarted());
     release(Qt::LeftButton, {898, 648});
     EXPECT_FALSE(handler->resizeStarted());
-    EXPECT_EQ(saved("h_w"), "13500");
-    EXPECT_EQ(saved("h_h"), "9750");
+    EXPECT_EQ(saved(Setting::SavedWidth), "13500");
+    EXPECT_EQ(saved(Setting::SavedHeight), "9750");
 
     window.resize(1000, 700);
     QTest::qWait(100);
-    EXPECT_EQ(saved("h_w"), "13500");
+    EXPECT_EQ(saved(Setting::SavedWidth), "13500");
 }
 
 TEST_F(FrameMouse, PressInsideWritesNothingAndStartsNothing)
@@ -100,7 +101,7 @@ TEST_F(FrameMouse, PressInsideWritesNothingAndStartsNothing)
     release(Qt::LeftButton, {400, 50});
     EXPECT_FALSE(resizeEdges);
     EXPECT_EQ(moves, 0);
-    EXPECT_FALSE(home.exists("config.ini"));
+    EXPECT_FALSE(home.exists(Settings::kFileName));
 }
 
 TEST_F(FrameMouse, RightButtonPressOnTheBandIsHandledLikeALeftOne)
@@ -108,8 +109,8 @@ TEST_F(FrameMouse, RightButtonPressOnTheBandIsHandledLikeALeftOne)
     press(Qt::RightButton, {1, 1});
     EXPECT_EQ(resizeEdges, Qt::TopEdge | Qt::LeftEdge);
     EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor);
-    EXPECT_EQ(saved("h_w"), "12000");
-    EXPECT_EQ(saved("h_h"), "9000");
+    EXPECT_EQ(saved(Setting::SavedWidth), "12000");
+    EXPECT_EQ(saved(Setting::SavedHeight), "9000");
     release(Qt::RightButton, {1, 1});
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
@@ -124,7 +125,7 @@ TEST_F(FrameMouse, MaximisedWindowShowsTheSizingPointerButIgnoresPresses)
     press(Qt::LeftButton, right);
     release(Qt::LeftButton, right);
     EXPECT_FALSE(resizeEdges);
-    EXPECT_FALSE(home.exists("config.ini"));
+    EXPECT_FALSE(home.exists(Settings::kFileName));
 }
 
 TEST_F(FrameMouse, PointerShapeFollowsTheBandAndResetsInside)
@@ -144,7 +145,7 @@ TEST_F(FrameMouse, LeftDragOnTheTitleAreaMovesTheWindow)
     EXPECT_GE(moves, 1);
     release(Qt::LeftButton, {410, 60});
     EXPECT_FALSE(resizeEdges);
-    EXPECT_FALSE(home.exists("config.ini"));
+    EXPECT_FALSE(home.exists(Settings::kFileName));
 }
 
 TEST_F(FrameMouse, EventsAChildControlIgnoredDoNotCount)

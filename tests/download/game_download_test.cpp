@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "small_disk.h"
 #include "base/program_folder.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 #include "temp_home.h"
 #include "transfer_events.h"
@@ -249,7 +250,8 @@ TEST_F(GameDownloadTest, ADiskThatFillsUpOrIsReadOnlyEndsInASaveErrorAndKeepsNot
     SmallDisk disk;
     if (!disk.mounted())
         GTEST_SKIP() << disk.skipReason().toStdString();
-    StartUp();
+    Settings settings(programFolder());
+    StartUp(settings);
     Records diskRecords{programPath("app")};
     DownloadTransfer diskDl;
     TransferEvents diskEvents{diskDl};

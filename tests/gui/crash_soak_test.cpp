@@ -8,7 +8,7 @@
 #include "churn/churn.h"
 #include "portal_process.h"
 #include "records/list_page.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 #include "temp_home.h"
 
@@ -89,8 +89,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(portal->isListening());
-        IniFile(home.file("config.ini")).write("main", "Portal", portal->baseUrl());
-        StartUp(); // config.ini with all its keys, the lists and their pages
+        Settings settings(home.path());
+        settings.write(Setting::Portal, portal->baseUrl());
+        StartUp(settings); // the settings with all their keys, the lists and their pages
         env.insert("TAMSA_HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path()); // the instance channel of this test only
         env.insert("XDG_CONFIG_HOME", config.path());  // where the settings put the autostart entry
@@ -135,14 +136,16 @@ protected:
     QStringList configProblems() const
     {
         QStringList found;
-        const IniFile ini(home.file("config.ini"));
-        if (ini.read("main", "Portal", "") != portal->baseUrl())
-            found << "config.ini lost main/Portal";
-        if (ini.read("main", "Ver", "") != "1.0" || ini.read("main", "user", "").isEmpty())
-            found << "config.ini lost main/Ver or main/user";
-        for (const char *key : {"ts", "quit", "s_size", "h_w", "h_h", "s_kai", "s_pao"}) {
-            if (parseInt32(ini.read("S_q", key, "")).value_or(0) == 0)
-                found << QString("config.ini lost S_q/%1").arg(key);
+        const Settings settings(home.path());
+        if (settings.text(Setting::Portal) != portal->baseUrl())
+            found << "the settings lost the portal";
+        if (settings.text(Setting::Version) != "1.0" || QStringList({"0", ""}).contains(settings.text(Setting::MachineId)))
+            found << "the settings lost the version or the machine id";
+        for (const Setting number : {Setting::CloseQuestion, Setting::CloseToTray, Setting::RestoreSize,
+                                     Setting::SavedWidth, Setting::SavedHeight, Setting::AutoStart,
+                                     Setting::BalloonTips}) {
+            if (settings.number(number) == 0)
+                found << QString("the settings lost setting %1").arg(int(number));
         }
         return found;
     }

@@ -9,7 +9,7 @@
 #include "chrome/click_label.h"
 #include "pane_driver.h"
 #include "portal_process.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -324,8 +324,7 @@ TEST_F(HostilePortal, APortalThatAcceptsAndNeverAnswers)
 {
     QTcpServer silent; // accepts connections and never reads or writes
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    IniFile(home().file("config.ini"))
-        .write("main", "Portal", QString("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    Settings(home().path()).write(Setting::Portal, QString("http://127.0.0.1:%1/").arg(silent.serverPort()));
     openWindow(false);
     PauseProbe probe;
     settleFor(3000);

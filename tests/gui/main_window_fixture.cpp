@@ -2,7 +2,7 @@
 
 #include "pane_driver.h"
 #include "portal_process.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "base/program_folder.h"
 #include "startup/startup.h"
 #include "temp_home.h"
@@ -29,12 +29,13 @@ void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(portal().isListening());
     portalBase = portal().baseUrl();
-    for (const char *name : {"config.ini", "app/date_n.dat", "app/date_c.dat", "app/date_d.dat", "app/n.htm",
+    for (const char *name : {Settings::kFileName, "app/date_n.dat", "app/date_c.dat", "app/date_d.dat", "app/n.htm",
                              "app/c.htm", "app/d.htm"})
         QFile::remove(home().file(name));
     QDir(home().file("flash")).removeRecursively();
-    IniFile(home().file("config.ini")).write("main", "Portal", portalBase);
-    StartUp();
+    Settings settings(home().path());
+    settings.write(Setting::Portal, portalBase);
+    StartUp(settings);
     context = std::make_unique<AppContext>(home().path(), installFolder());
     portal().clearLog();
 }

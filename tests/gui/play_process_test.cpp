@@ -2,7 +2,7 @@
 // over to the running one and end, leaving one window.
 #include "pane_driver.h"
 #include "portal_process.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "records/local_game.h"
 #include "temp_home.h"
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(portal.isListening());
-        IniFile(home.file("config.ini")).write("main", "Portal", portal.baseUrl());
+        Settings(home.path()).write(Setting::Portal, portal.baseUrl());
         env.insert("TAMSA_HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path()); // the instance channel of this test only
     }
@@ -109,11 +109,11 @@ TEST_F(PlayProcess, FirstStartLeavesSettingsRecordsAndPages)
     ASSERT_TRUE(waitUntil([] { return clientWindows().size() == 1; }, 30000));
     EXPECT_EQ(client.state(), QProcess::Running);
 
-    const IniFile ini(fresh.file("config.ini"));
-    EXPECT_EQ(ini.read("main", "Name", ""), "Tamsa游戏盒");
-    EXPECT_FALSE(ini.read("main", "user", "").isEmpty());
-    EXPECT_EQ(ini.read("S_q", "h_w", ""), "13550");
-    EXPECT_EQ(ini.read("main", "Portal", "none"), "none");
+    const Settings settings(fresh.path());
+    EXPECT_EQ(settings.text(Setting::Name), "Tamsa游戏盒");
+    EXPECT_FALSE(QStringList({"0", ""}).contains(settings.text(Setting::MachineId)));
+    EXPECT_EQ(settings.text(Setting::SavedWidth), "13550");
+    EXPECT_EQ(settings.text(Setting::Portal), "");
     for (const char *record : {"app/date_n.dat", "app/date_c.dat", "app/date_d.dat"})
         EXPECT_EQ(fresh.read(record), "\r\n") << record;
     for (const char *page : {"app/n.htm", "app/c.htm", "app/d.htm"})

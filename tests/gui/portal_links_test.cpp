@@ -5,7 +5,7 @@
 #include "pane_driver.h"
 #include "portal_process.h"
 #include "records/unescape.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -164,7 +164,7 @@ TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
     const quint16 port = probe.serverPort();
     probe.close();
     const QString base = QString("http://127.0.0.1:%1/").arg(port);
-    IniFile(home().file("config.ini")).write("main", "Portal", base);
+    Settings(home().path()).write(Setting::Portal, base);
 
     openWindow(false);
     ASSERT_TRUE(waitUntil([&] { return window->PortalError() == 1; }, 20000));

@@ -7,7 +7,6 @@
 #include "desktop.h"
 #include "dialogs/settings_dialog.h"
 #include "pane_driver.h"
-#include "base/ini_file.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -86,7 +85,7 @@ protected:
             boxes.push_back(part<QCheckBox>(QString("Check1_%1").arg(i))->isChecked());
         return boxes;
     }
-    QString setting(const char *key) const { return IniFile(home().file("config.ini")).read("S_q", key, "?"); }
+    QString setting(Setting key) const { return context->settings().text(key); }
     QString entry() const { return config_.path() + "/autostart/Tamsa游戏盒.desktop"; }
 
     QTemporaryDir config_;
@@ -98,7 +97,7 @@ TestDesktop *SettingsDialog::desktop_ = nullptr;
 TEST_F(SettingsDialog, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDialog)
 {
     openWindow();
-    IniFile(home().file("config.ini")).write("S_q", "ts", "1"); // the close button hides
+    context->settings().write(Setting::CloseQuestion, "1"); // the close button hides
     QTest::mouseClick(titleButton(4), Qt::LeftButton);
     QWidget other;
     for (int way : {0, 2}) {
@@ -122,8 +121,8 @@ TEST_F(SettingsDialog, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDia
 
 TEST_F(SettingsDialog, SettingsPageLoadsAppliesWithAltAAndOk)
 {
-    IniFile(home().file("config.ini")).write("S_q", "s_size", "1");
-    IniFile(home().file("config.ini")).write("S_q", "s_kai", "2");
+    context->settings().write(Setting::RestoreSize, "1");
+    context->settings().write(Setting::AutoStart, "2");
     openWindow(false);
     choose("shezhi");
     EXPECT_TRUE(part("pic4")->isVisible());
@@ -135,14 +134,14 @@ TEST_F(SettingsDialog, SettingsPageLoadsAppliesWithAltAAndOk)
     ASSERT_TRUE(waitUntil([this] { return QApplication::activeWindow() == dialog(); }, 5000));
     // Through the X server: Qt's own key events do not reach a window's access keys.
     ASSERT_TRUE(xdotool({"key", "alt+a"}));
-    EXPECT_TRUE(waitUntil([this] { return setting("s_size") == "2" && setting("s_kai") == "1"; }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return setting(Setting::RestoreSize) == "2" && setting(Setting::AutoStart) == "1"; }, 5000));
     EXPECT_FALSE(QFileInfo::exists(entry()));
 
     click("Check1_1");
     click("Check1_3");
     click("cmdOK");
     ASSERT_TRUE(closed());
-    EXPECT_EQ(setting("s_kai") + setting("s_pao") + setting("quit"), "221");
+    EXPECT_EQ(setting(Setting::AutoStart) + setting(Setting::BalloonTips) + setting(Setting::CloseToTray), "221");
     QFile file(entry());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"));
@@ -151,7 +150,7 @@ TEST_F(SettingsDialog, SettingsPageLoadsAppliesWithAltAAndOk)
 TEST_F(SettingsDialog, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
 {
     openWindow(false);
-    const QByteArray before = home().read("config.ini");
+    const QByteArray before = home().read(Settings::kFileName);
     choose("shezhi");
     BA2 *first = dialog();
     choose("about");
@@ -187,7 +186,7 @@ TEST_F(SettingsDialog, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
             click(closer);
         }
         ASSERT_TRUE(closed()) << closer;
-        EXPECT_EQ(home().read("config.ini"), before) << closer;
+        EXPECT_EQ(home().read(Settings::kFileName), before) << closer;
     }
     EXPECT_FALSE(QFileInfo::exists(entry()));
 

@@ -6,7 +6,6 @@
 #include "dialogs/message_box.h"
 #include "dialogs/popup_menus.h"
 #include "pane_driver.h"
-#include "base/ini_file.h"
 #include "temp_home.h"
 
 #include <QPointer>
@@ -18,7 +17,7 @@
 
 class TitleBarTest : public MainWindowTest {
 protected:
-    QString setting(const char *key) const { return IniFile(home().file("config.ini")).read("S_q", key, "?"); }
+    QString setting(Setting key) const { return context->settings().text(key); }
 };
 
 TEST_F(TitleBarTest, FirstCloseAsksOnceYesHidesToTheTray)
@@ -34,8 +33,8 @@ TEST_F(TitleBarTest, FirstCloseAsksOnceYesHidesToTheTray)
     EXPECT_EQ(box.text, "关闭 Tamsa游戏盒 最小化到托盘吗？");
     EXPECT_EQ(box.icon, QMessageBox::Question);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(setting("ts"), "1");
-    EXPECT_EQ(setting("quit"), "2");
+    EXPECT_EQ(setting(Setting::CloseQuestion), "1");
+    EXPECT_EQ(setting(Setting::CloseToTray), "2");
 
     const size_t asked = MessageBox::shown().size();
     window->show();
@@ -49,7 +48,7 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
     openWindow();
     MessageBox::queueAnswer(QMessageBox::No);
     window->npc_Click(2);
-    EXPECT_EQ(setting("quit"), "1");
+    EXPECT_EQ(setting(Setting::CloseToTray), "1");
     EXPECT_FALSE(window->isVisible());
 
     window.reset();
@@ -61,7 +60,7 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
 
     // The setting switched back to the tray, but this display has no notification area to
     // bring a hidden window back from: closing minimises instead.
-    IniFile(home().file("config.ini")).write("S_q", "quit", "2");
+    context->settings().write(Setting::CloseToTray, "2");
     window->show();
     window->npc_Click(2);
     EXPECT_TRUE(window->isVisible());
@@ -182,7 +181,7 @@ TEST_F(TitleBarTest, SavedSizeIsUsedOnlyWhenAsked)
     openWindow(false);
     EXPECT_EQ(window->size(), QSize(13550 / 15, 9210 / 15));
     window.reset();
-    IniFile(home().file("config.ini")).write("S_q", "s_size", "1");
+    context->settings().write(Setting::RestoreSize, "1");
     openWindow(false);
     EXPECT_EQ(window->size(), QSize(798, 522));
 }

@@ -6,7 +6,7 @@
 #include "dialogs/message_box.h"
 #include "pane_driver.h"
 #include "portal_process.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "temp_home.h"
 #include "shell/desktop_open.h"
 
@@ -61,7 +61,7 @@ protected:
     void usePortal(const QString &base)
     {
         portalBase = base;
-        IniFile(home().file("config.ini")).write("main", "Portal", base);
+        Settings(home().path()).write(Setting::Portal, base);
     }
 
     // Everything fast except the transfer limit: check, ad window, close picture, self-close.

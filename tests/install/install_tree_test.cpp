@@ -2,7 +2,7 @@
 // client started from there, its program folder made read-only, as root and as a player.
 #include "installed_tree.h"
 #include "pane_driver.h"
-#include "base/ini_file.h"
+#include "settings/settings.h"
 #include "records/local_game.h"
 
 #include <QDir>
@@ -211,8 +211,7 @@ TEST_F(InstalledTree, RunsFromAReadOnlyFolderWritingOnlyToThePlayersFolder)
         EXPECT_TRUE(windowClass.contains("\"tamsa-gamebox\"")) << windowClass.toStdString();
 
         const QString folder = home.path() + "/.local/share/Tamsa游戏盒";
-        const IniFile ini(folder + "/config.ini");
-        EXPECT_EQ(ini.read("main", "Name", ""), "Tamsa游戏盒");
+        EXPECT_EQ(Settings(folder).text(Setting::Name), "Tamsa游戏盒");
         for (const char *file : {"app/date_n.dat", "app/n.htm", "app/c.htm", "app/d.htm"})
             EXPECT_TRUE(QFileInfo::exists(folder + "/" + file)) << file;
         EXPECT_EQ(fileBytes(folder + "/app/flash.htm"), fileBytes(programDir() + "/app/flash.htm"));

@@ -4,6 +4,7 @@
 #include "browser/browser_pane.h"
 #include "pane_driver.h"
 #include "base/program_folder.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,10 @@ TEST(PlayerFolder, AnInstalledClientKeepsThePlayersFilesApartAndPlaysTheirGames)
     ASSERT_EQ(installFolder(), installation);
 
     prepareProgramFolder();
-    StartUp();
+    Settings settings(programFolder());
+    StartUp(settings);
     // The list pages show i.gif from beside themselves; the player page plays ../flash/<id>.swf.
-    for (const char *file : {"config.ini", "app/n.htm", "app/i.gif", "app/flash.htm"})
+    for (const char *file : {Settings::kFileName, "app/n.htm", "app/i.gif", "app/flash.htm"})
         EXPECT_TRUE(QFileInfo::exists(programPath(file))) << file;
     EXPECT_FALSE(QFileInfo::exists(programPath("app/ruffle")));
     QDir().mkpath(programPath("flash"));

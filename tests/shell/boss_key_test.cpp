@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "shell/boss_key.h"
 #include "shell/tray_icon.h"
+#include "settings/settings.h"
 #include "temp_home.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ protected:
         edit_ = new QLineEdit(window_.get());
         edit_->installEventFilter(&keys_);
         edit_->show();
-        installTray();
+        installTray(config_);
 
         settings_ = new QWidget;
         settings_->setAttribute(Qt::WA_DeleteOnClose);
@@ -78,6 +79,7 @@ protected:
     static bool iconShown() { return tray_icon() && tray_icon()->isVisible(); }
 
     TempHome home_;
+    Settings config_{home_.path()};
     QLineEdit *edit_ = nullptr;
     KeyCounter keys_;
     QPointer<QWidget> settings_;

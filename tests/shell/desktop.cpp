@@ -129,11 +129,11 @@ void DesktopTest::TearDown()
     window_.reset();
 }
 
-void DesktopTest::installTray()
+void DesktopTest::installTray(const Settings &settings)
 {
     menu_ = new QMenu(window_.get());
     menu_->addAction("软件设置");
-    tray_install(window_.get(), menu_, window_->windowTitle());
+    tray_install(window_.get(), menu_, window_->windowTitle(), settings);
     ASSERT_TRUE(QTest::qWaitFor([] { return iconDocked(); }, 5000)) << "the icon did not dock";
 }
 

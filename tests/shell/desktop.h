@@ -10,6 +10,7 @@
 
 class QMenu;
 class QRect;
+class Settings;
 
 // What a player's desktop adds to the bare test display: a window manager (openbox), so that
 // minimising really takes a window off the screen, and a notification area (trayer, an XEmbed
@@ -36,8 +37,8 @@ protected:
     // Removes the tray icon, if any, and the window.
     void TearDown() override;
 
-    // The tray icon with a one-item main menu `menu_`, docked.
-    void installTray();
+    // The tray icon with a one-item main menu `menu_`, docked; its balloons follow `settings`.
+    void installTray(const Settings &settings);
     static bool iconDocked();
     bool exposed() const;
 

@@ -1,5 +1,6 @@
 // The tray icon docked in a real notification area and clicked with real input.
 #include "desktop.h"
+#include "settings/settings.h"
 #include "shell/tray_icon.h"
 #include "temp_home.h"
 
@@ -32,12 +33,13 @@ protected:
     void SetUp() override
     {
         DesktopTest::SetUp();
-        installTray();
+        installTray(settings_);
     }
 
     bool clickIcon(int button) { return clickAt(tray_icon()->geometry(), button); }
 
     TempHome home_;
+    Settings settings_{home_.path()};
 };
 
 TEST_F(TrayIconTest, InstalledIconShowsThePictureAndTheCaptionAsTip)
@@ -101,13 +103,13 @@ TEST_F(TrayIconTest, MarkupInABalloonIsShownAsItIs)
 
 TEST_F(TrayIconTest, BalloonTipsSwitchedOffShowNothing)
 {
-    home_.write("config.ini", "[S_q]\r\ns_pao=1\r\n");
+    home_.write(Settings::kFileName, "[S_q]\r\ns_pao=1\r\n");
     tray_balloon("已添加到收藏!game");
     QTest::qWait(300);
     EXPECT_TRUE(balloonTexts().isEmpty());
     EXPECT_TRUE(tray_record().balloonText.isEmpty());
 
-    home_.write("config.ini", "[S_q]\r\ns_pao=2\r\n");
+    home_.write(Settings::kFileName, "[S_q]\r\ns_pao=2\r\n");
     tray_balloon("已添加到收藏!game");
     EXPECT_EQ(tray_record().balloonText, "已添加到收藏!game");
 }

@@ -2,6 +2,7 @@
 // StatusNotifierItem that registers with the panel's watcher (sni_watcher) and acts on the
 // panel's clicks, and balloons that reach a real notification daemon (dunst).
 #include "pane_driver.h"
+#include "settings/settings.h"
 #include "shell/tray_icon.h"
 #include "temp_home.h"
 
@@ -68,7 +69,7 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         menu_.addAction("软件设置");
-        tray_install(&window_, &menu_, window_.windowTitle());
+        tray_install(&window_, &menu_, window_.windowTitle(), settings_);
         // Each icon registers under the bus name of its own connection; the watcher prints them.
         ASSERT_TRUE(waitUntil(
             [this] {
@@ -95,6 +96,7 @@ protected:
     static inline std::unique_ptr<QProcess> watcher_;
     static inline std::unique_ptr<QProcess> daemon_;
     TempHome home_;
+    Settings settings_{home_.path()};
     QWidget window_;
     QMenu menu_;
     QString item_;

@@ -1,8 +1,8 @@
 // The program folder on a small disk that fills up or turns read-only: record changes and
 // settings writes fail quietly, keep what was there and leave no part files behind.
 #include "records/records.h"
-#include "base/ini_file.h"
 #include "base/program_folder.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 
 #include "small_disk.h"
@@ -39,7 +39,7 @@ protected:
     {
         if (!disk.mounted())
             GTEST_SKIP() << disk.skipReason().toStdString();
-        StartUp();
+        StartUp(settings);
         records.AddRecord("%u8D2A", "1", "1", 1, "date_n.dat");
         records.AddRecord("%u86C7", "2", "2", 0, "date_n.dat");
         records.AddRecord("fav", "3", "3", 1, "date_c.dat");
@@ -54,15 +54,15 @@ protected:
         records.RemoveRecord("date_n.dat", 1);
         records.Clear("date_c.dat");
         records.BuildListPage("date_d.dat");
-        EXPECT_FALSE(ini.write("S_q", "quit", "1"));
-        EXPECT_FALSE(ini.write("S_q", "h_w", "20000"));
-        EXPECT_FALSE(ini.write("S_q", "NewKey", "x"));
-        StartUp(); // with a list page missing, it would have to write one
+        EXPECT_FALSE(settings.write(Setting::CloseToTray, "1"));
+        EXPECT_FALSE(settings.write(Setting::SavedWidth, "20000"));
+        EXPECT_FALSE(settings.write(Setting::Portal, "http://new/")); // a key the file lacks
+        StartUp(settings); // with a list page missing, it would have to write one
     }
 
     SmallDisk disk;
     Records records{programPath("app")};
-    IniFile ini{programPath("config.ini")};
+    Settings settings{programFolder()};
     QMap<QString, QByteArray> before;
 };
 
@@ -79,8 +79,8 @@ TEST_F(DiskTrouble, AFullDiskKeepsEveryFileAsItWas)
     disk.freeSpace();
     records.AddRecord("new", "9", "9", 1, "date_n.dat");
     EXPECT_TRUE(disk.snapshot().value("app/date_n.dat").startsWith("new|9|9|1\r\n%u86C7|2|2|0\r\n"));
-    EXPECT_TRUE(ini.write("S_q", "quit", "1"));
-    EXPECT_EQ(ini.read("S_q", "quit", ""), "1");
+    EXPECT_TRUE(settings.write(Setting::CloseToTray, "1"));
+    EXPECT_EQ(settings.text(Setting::CloseToTray), "1");
 }
 
 TEST_F(DiskTrouble, ADiskThatFillsMidWayThroughAChangeKeepsTheOldFile)
@@ -112,7 +112,7 @@ TEST_F(DiskTrouble, AReadOnlyProgramFolderKeepsEveryFileAsItWas)
     ASSERT_TRUE(disk.setReadOnly(true));
     changeEverything();
     EXPECT_EQ(differences(before, disk.snapshot()), "");
-    EXPECT_EQ(ini.read("S_q", "quit", ""), "2");
+    EXPECT_EQ(settings.text(Setting::CloseToTray), "2");
     ASSERT_TRUE(disk.setReadOnly(false));
 }
 

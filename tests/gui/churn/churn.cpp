@@ -1,12 +1,13 @@
 #include "churn.h"
 
-#include "base/ini_file.h"
+#include "base/program_folder.h"
 #include "browser/browser_pane.h"
 #include "chrome/window_size.h"
 #include "dialogs/message_box.h"
 #include "dialogs/settings_dialog.h"
 #include "mainwindow/ba1.h"
 #include "mainwindow/list_panel.h"
+#include "settings/settings.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -66,7 +67,7 @@ private:
         } else if (roll < 92) {
             applySettings();
         } else if (roll < 97) {
-            saveWindowSize(QSize(800 + below(300), 560 + below(200)));
+            saveWindowSize(settings_, QSize(800 + below(300), 560 + below(200)));
         } else {
             closeToTray();
         }
@@ -90,15 +91,15 @@ private:
 
     void closeToTray()
     {
-        const IniFile ini(window_->ConfigPath());
-        if (parseInt32(ini.read("S_q", "quit", "0")) == 1)
+        if (settings_.isOff(Setting::CloseToTray))
             return; // would quit
-        if (parseInt32(ini.read("S_q", "ts", "0")) == 3)
+        if (settings_.closeQuestionPending())
             MessageBox::queueAnswer(QMessageBox::Yes);
         window_->npc_Click(int(TitleSlot::Close));
     }
 
     QPointer<BA1> window_;
+    Settings settings_{programFolder()}; // the client's, over the same file
     QRandomGenerator random_;
     QTimer timer_;
 };
