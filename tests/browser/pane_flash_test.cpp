@@ -129,6 +129,10 @@ TEST_F(PaneFlash, TheGamesOwnFullScreenButtonWorks)
     installGame("test-fullscreen.swf", "11");
     load(playerPage("11"));
     ASSERT_TRUE(waitForColour(QColor(0x80, 0x80, 0x80)));
+    // The pointer comes over the game before the click, as a player's does: nothing the
+    // emulator shows then may take the click.
+    movePointer(*pane, centreOf("ruffle-embed"));
+    ASSERT_TRUE(waitFor([&] { return js("document.querySelector('ruffle-embed').matches(':hover')").toBool(); }));
     click("ruffle-embed");
     EXPECT_TRUE(waitForColour(QColor(0, 0xc0, 0)));
     EXPECT_TRUE(waitFor([&] { return !changes.isEmpty(); }));

@@ -89,8 +89,25 @@ function holdsFlash(node) {
         (isFlash(node) || (node.firstElementChild !== null && flashWithin(node)));
 }
 
+// Where WebGL runs on the CPU (no GPU, or the software rasteriser) the emulator covers the
+// movie with a notice to turn on hardware acceleration the first time the pointer comes over
+// it, and that notice takes the player's next click, which the movie never gets. Nothing in
+// the client can act on it, so the players' shadow roots hide it.
+function hideAccelerationNotice() {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync('#hardware-acceleration-modal { display: none !important; }');
+    const attachShadow = Element.prototype.attachShadow;
+    Element.prototype.attachShadow = function (init) {
+        const root = attachShadow.call(this, init);
+        if (this.localName.startsWith('ruffle-'))
+            root.adoptedStyleSheets = [...root.adoptedStyleSheets, sheet];
+        return root;
+    };
+}
+
 function playFlash() {
     installFetchShim();
+    hideAccelerationNotice();
     // A page that brings its own copy of the emulator keeps it; so does a frame that the
     // emulator of its parent document has already loaded itself into.
     if (window.RufflePlayer)
