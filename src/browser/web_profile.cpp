@@ -50,7 +50,7 @@ QString jsonString(const QString &text)
 
 // Each script runs in its own function scope, after the rules for telling private links
 // apart, which it shares with the client's side.
-QString scriptSource(const QStringList &resources)
+QString scriptSource(const QStringList &resources, const QString &ruffleFolder)
 {
     QString rules = resourceText(":/browser/js/link_rules.js");
     rules.replace("ENGINE_SCHEMES", QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(engineSchemes()))
@@ -59,7 +59,7 @@ QString scriptSource(const QStringList &resources)
     for (const QString &resource : resources)
         body += resourceText(resource);
     body.replace("RUFFLE_FILE_BASE",
-                 jsonString(QUrl::fromLocalFile(installPath("app/ruffle/")).toString(QUrl::FullyEncoded)));
+                 jsonString(QUrl::fromLocalFile(ruffleFolder + "/").toString(QUrl::FullyEncoded)));
     body.replace("RUFFLE_SCHEME_BASE", jsonString(ruffleSchemeBase()));
     return "(function () {\n'use strict';\n" + rules + body + "\n})();\n";
 }
@@ -76,26 +76,26 @@ QWebEngineScript userScript(const QString &name, const QString &source, quint32 
     return script;
 }
 
-void addScripts(QWebEngineScriptCollection *scripts)
+void addScripts(QWebEngineScriptCollection *scripts, const QString &ruffleFolder)
 {
     // The client's side of every document, in a world of its own: portal scripts can
     // neither see it nor reach the channel it talks over.
     scripts->insert(userScript("tamsa-bridge",
                                resourceText(":/qtwebchannel/qwebchannel.js") +
-                                   scriptSource({":/browser/js/page_bridge.js"}),
+                                   scriptSource({":/browser/js/page_bridge.js"}, ruffleFolder),
                                QWebEngineScript::ApplicationWorld, QWebEngineScript::DocumentCreation));
     // window.open lives in the page's own world; wrapped before any portal script runs.
-    scripts->insert(userScript("tamsa-window-open", scriptSource({":/browser/js/window_open.js"}),
+    scripts->insert(userScript("tamsa-window-open", scriptSource({":/browser/js/window_open.js"}, ruffleFolder),
                                QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
     // The emulator polyfills <embed>/<object> from the page's world. The plug-in is listed
     // before any portal script looks for it, and the watch for Flash content sees the
     // parser add every element.
     scripts->insert(userScript("tamsa-ruffle",
-                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/ruffle_loader.js"}),
+                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/ruffle_loader.js"}, ruffleFolder),
                                QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
 }
 
-void configure(QWebEngineProfile *profile)
+void configure(QWebEngineProfile *profile, const QString &ruffleFolder)
 {
     QWebEngineSettings *settings = profile->settings();
     // Games have sound from the start; the emulator then shows no unmute overlay.
@@ -114,8 +114,8 @@ void configure(QWebEngineProfile *profile)
     for (const char *scheme : kPrivateSchemes)
         profile->installUrlSchemeHandler(scheme, refusal);
     profile->installUrlSchemeHandler(kRuffleScheme,
-                                     new RuffleSchemeHandler(installPath("app/ruffle"), profile));
-    addScripts(profile->scripts());
+                                     new RuffleSchemeHandler(ruffleFolder, profile));
+    addScripts(profile->scripts(), ruffleFolder);
 }
 
 // The engine reads its switches once, as it starts with the first profile.
@@ -137,18 +137,30 @@ void addEngineSwitches()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+QPointer<QWebEngineProfile> &profileMade()
+{
+    static QPointer<QWebEngineProfile> profile;
+    return profile;
+}
+
 } // namespace
+
+void makeSharedWebProfile(const QString &programFolder, const QString &installFolder)
+{
+    QPointer<QWebEngineProfile> &profile = profileMade();
+    if (profile)
+        return;
+    Q_INIT_RESOURCE(browser);
+    addEngineSwitches();
+    profile = new QWebEngineProfile(QStringLiteral("gamebox"), qApp);
+    profile->setPersistentStoragePath(programFolder + "/profile");
+    profile->setCachePath(programFolder + "/profile/cache");
+    configure(profile, installFolder + "/app/ruffle");
+}
 
 QWebEngineProfile *sharedWebProfile()
 {
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile) {
-        Q_INIT_RESOURCE(browser);
-        addEngineSwitches();
-        profile = new QWebEngineProfile(QStringLiteral("gamebox"), qApp);
-        profile->setPersistentStoragePath(programPath("profile"));
-        profile->setCachePath(programPath("profile/cache"));
-        configure(profile);
-    }
-    return profile;
+    if (!profileMade())
+        makeSharedWebProfile(programFolder(), installFolder());
+    return profileMade();
 }

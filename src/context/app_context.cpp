@@ -1,7 +1,10 @@
 #include "context/app_context.h"
 
+#include "browser/web_profile.h"
+
 AppContext::AppContext(QString programFolder, QString installFolder)
     : programFolder_(std::move(programFolder)), installFolder_(std::move(installFolder)),
       settings_(programFolder_), records_(programFolder_ + "/app")
 {
+    makeSharedWebProfile(programFolder_, installFolder_);
 }
