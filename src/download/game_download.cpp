@@ -115,7 +115,7 @@ void GameDownload::xiazai()
     }
     // Recorded when the download starts; an id too large for a record id is not recorded.
     if (const std::optional<QString> recordedId = recordId(id))
-        records_.AddRecord(downloadGameName_, *recordedId, id, OrdinaryGame, "date_d.dat");
+        records_.AddRecord(ListKind::Downloads, downloadGameName_, *recordedId, id, OrdinaryGame);
 }
 
 // The game's files are in place: its movie comes last, so a movie in flash/ is a whole game.

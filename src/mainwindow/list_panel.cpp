@@ -63,7 +63,7 @@ void ListPanel::lc_Click(int index)
         return;
     current_ = ListKind(index);
     const ListInfo &list = listInfo(current_);
-    Web3->navigate(programPath(QString("app/") + list.page));
+    Web3->navigate(records_.pagePath(current_));
     lcname->setText(list.title);
     lcname->adjustSize();
     shan_name->setText(list.clearText);
@@ -90,23 +90,21 @@ void ListPanel::Web3_BeforeNavigate(const QString &url, bool *cancel)
 
 void ListPanel::deleteEntry(const QString &link)
 {
-    const QString file = listInfo(current_).recordFile;
     const std::optional<int> line = entryLineNumber(link, "delk://");
     if (!line)
         return;
     if (current_ == ListKind::Downloads) {
-        removeDownloadedGame(programFolder(), records_.recordAt(file, *line).value(1));
+        removeDownloadedGame(programFolder(), records_.recordAt(current_, *line).value(1));
     }
-    records_.RemoveRecord(file, *line);
+    records_.RemoveRecord(current_, *line);
 }
 
 void ListPanel::openEntry(const QString &link)
 {
-    const QString file = listInfo(current_).recordFile;
     const std::optional<int> line = entryLineNumber(link, "open://");
     if (!line)
         return;
-    const QStringList record = records_.recordAt(file, *line);
+    const QStringList record = records_.recordAt(current_, *line);
     if (record.isEmpty())
         return; // no record on that line, or no record file: nothing to open
     const QString name = record.value(0);
@@ -117,7 +115,7 @@ void ListPanel::openEntry(const QString &link)
         const auto game = downloadedGamePath(programFolder(), address);
         if (!game || !QFileInfo::exists(*game)) {
             MessageBox::inform(window(), "当前下载的游戏文件不存在，可能已经被你删除。");
-            records_.RemoveRecord(file, *line);
+            records_.RemoveRecord(current_, *line);
             return;
         }
     }
@@ -147,12 +145,11 @@ void ListPanel::ddd_Click()
 
 void ListPanel::shan_name_Click()
 {
-    const ListInfo &list = listInfo(current_);
-    const auto answer = MessageBox::ask(window(), "Tamsa游戏盒提示：", list.clearQuestion,
+    const auto answer = MessageBox::ask(window(), "Tamsa游戏盒提示：", listInfo(current_).clearQuestion,
                                         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!records_.Clear(list.recordFile))
+    if (!records_.Clear(current_))
         return; // the page rebuild has already reloaded the list pane
     if (current_ == ListKind::Downloads)
         removeAllDownloadedGames(programFolder());

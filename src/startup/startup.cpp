@@ -77,15 +77,14 @@ void StartUp()
     if (!QFileInfo(app).isDir() && !QDir().mkpath(app))
         qCWarning(lcStartup) << "the app folder could not be made:" << app;
 
-    for (const char *record : Records::kRecordFiles) {
-        const QString path = app + "/" + record;
+    const Records records(app);
+    for (ListKind list : kListKinds) {
+        const QString path = records.recordPath(list);
         if (!QFileInfo::exists(path) && !replaceFile(path, "\r\n"))
             qCWarning(lcStartup) << "an empty record file could not be made:" << path;
     }
-
-    Records records(app);
-    for (const char *record : Records::kRecordFiles) {
-        if (!QFileInfo::exists(app + "/" + Records::listPageFor(record)))
-            records.BuildListPage(record);
+    for (ListKind list : kListKinds) {
+        if (!QFileInfo::exists(records.pagePath(list)))
+            records.BuildListPage(list);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "pane_driver.h"
 #include "portal_process.h"
+#include "base/file_io.h"
 #include "base/ini_file.h"
 #include "base/program_folder.h"
 #include "startup/startup.h"
@@ -29,9 +30,12 @@ void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(portal().isListening());
     portalBase = portal().baseUrl();
-    for (const char *name : {"config.ini", "app/date_n.dat", "app/date_c.dat", "app/date_d.dat", "app/n.htm",
-                             "app/c.htm", "app/d.htm"})
-        QFile::remove(home().file(name));
+    QFile::remove(home().file("config.ini"));
+    const Records records(home().file("app"));
+    for (ListKind list : kListKinds) {
+        QFile::remove(records.recordPath(list));
+        QFile::remove(records.pagePath(list));
+    }
     QDir(home().file("flash")).removeRecursively();
     IniFile(home().file("config.ini")).write("main", "Portal", portalBase);
     StartUp();
@@ -61,10 +65,11 @@ void MainWindowTest::waitForPortalPage()
         << "the portal page did not load";
 }
 
-void MainWindowTest::writeRecords(const QString &recordFile, const QByteArray &lines)
+void MainWindowTest::writeRecords(ListKind list, const QByteArray &lines)
 {
-    home().write("app/" + recordFile, lines);
-    Records(home().file("app")).BuildListPage(recordFile);
+    const Records records(home().file("app"));
+    ASSERT_TRUE(replaceFile(records.recordPath(list), lines));
+    records.BuildListPage(list);
 }
 
 bool MainWindowTest::portalWasAsked(const QString &target) const
