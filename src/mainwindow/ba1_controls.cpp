@@ -6,6 +6,7 @@
 #include "chrome/frame_mouse_handler.h"
 #include "chrome/hover_rules.h"
 #include "chrome/window_background.h"
+#include "context/app_context.h"
 #include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
 #include "mainwindow/title_bar.h"
@@ -18,9 +19,10 @@ void BA1::buildControls()
     // The tab pages in their order, each above the one before.
     for (int tab = 0; tab < int(zz.size()); ++tab) {
         if (tab == 1) {
-            zz[tab] = gameView_ = new GameView(skin_, records_, portalBase_, this);
+            zz[tab] = gameView_ = new GameView(skin_, records_, context_.programFolder(), portalBase_, this);
         } else if (tab == 2) {
-            zz[tab] = listPanel_ = new ListPanel(records_, [this] { return clientSize().width(); }, this);
+            zz[tab] = listPanel_ =
+                new ListPanel(records_, context_.programFolder(), [this] { return clientSize().width(); }, this);
             records_.setRefresh([this] { listPanel_->refresh(); });
         } else {
             zz[tab] = makeBox(this, "", QColor(255, 255, 255));

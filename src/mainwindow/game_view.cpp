@@ -1,7 +1,6 @@
 // The game view's controls, the opening of a game and its layout.
 #include "mainwindow/game_view.h"
 
-#include "base/program_folder.h"
 #include "browser/browser_pane.h"
 #include "chrome/button_faces.h"
 #include "chrome/click_label.h"
@@ -26,8 +25,8 @@ namespace {
 constexpr int kGameOpeningWaitMs = 250;
 } // namespace
 
-GameView::GameView(const Skin &skin, Records &records, QString portalBase, QWidget *parent)
-    : QWidget(parent), records_(records), portalBase_(std::move(portalBase))
+GameView::GameView(const Skin &skin, Records &records, QString programFolder, QString portalBase, QWidget *parent)
+    : QWidget(parent), records_(records), programFolder_(std::move(programFolder)), portalBase_(std::move(portalBase))
 {
     setObjectName("zz_1");
     fillBackground(this, QColor(255, 255, 255));
@@ -80,7 +79,7 @@ void GameView::buildControls(const Skin &skin)
     }
     c_z[int(ToolSlot::LeaveFullScreen)]->hide();
 
-    download_ = new GameDownload(dl->transfer(), *this, records_, [this] { return downurl_; }, this);
+    download_ = new GameDownload(dl->transfer(), *this, records_, programFolder_, [this] { return downurl_; }, this);
     connect(dlting, &ClickLabel::clicked, download_, &GameDownload::dlting_Click);
     // What the game loads while it plays from the portal, so that its download keeps it too.
     Web2->reportResourceRequests();
@@ -106,9 +105,9 @@ void GameView::openGame(const QString &url, const QString &scheme, RecordKind ki
     // the disk. All that follows once the game pane's request has left, or after
     // kGameOpeningWaitMs. The pane runs again before it loads: a paused page is frozen.
     setPaused(false);
-    const auto localFile = downloadedGamePath(programFolder(), id);
+    const auto localFile = downloadedGamePath(programFolder_, id);
     const bool playLocally = localFile && QFileInfo::exists(*localFile);
-    Web2->navigate(gamePageFor(id, address, programFolder(), portalBase_, playLocally));
+    Web2->navigate(gamePageFor(id, address, programFolder_, portalBase_, playLocally));
 
     openingRest_ = [this, url, id, address, kind, name = GameName_] {
         yxname->setText("当前：在线小游戏 >> " + UnescapeText(name) + "：");

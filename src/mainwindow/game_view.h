@@ -25,7 +25,7 @@ struct KeptSizes;
 class GameView : public QWidget, private DownloadView {
     Q_OBJECT
 public:
-    GameView(const Skin &skin, Records &records, QString portalBase, QWidget *parent);
+    GameView(const Skin &skin, Records &records, QString programFolder, QString portalBase, QWidget *parent);
     ~GameView() override;
 
     // The current game's private link ("0" before the first game) and escaped name.
@@ -87,6 +87,7 @@ private:
     void message(const QString &text) override;
 
     Records &records_;
+    const QString programFolder_;
     QString portalBase_;
     QString downurl_ = "0";
     QString GameName_;

@@ -1,7 +1,6 @@
 // The list panel: switching lists, opening and deleting entries, clearing a list.
 #include "mainwindow/list_panel.h"
 
-#include "base/program_folder.h"
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
 #include "chrome/control_rects.h"
@@ -15,8 +14,8 @@
 
 #include <QFileInfo>
 
-ListPanel::ListPanel(Records &records, std::function<int()> windowWidth, QWidget *parent)
-    : QWidget(parent), records_(records), windowWidth_(std::move(windowWidth))
+ListPanel::ListPanel(Records &records, QString programFolder, std::function<int()> windowWidth, QWidget *parent)
+    : QWidget(parent), records_(records), programFolder_(std::move(programFolder)), windowWidth_(std::move(windowWidth))
 {
     setObjectName("zz_2");
     fillBackground(this, QColor(255, 255, 255));
@@ -94,7 +93,7 @@ void ListPanel::deleteEntry(const QString &link)
     if (!line)
         return;
     if (current_ == ListKind::Downloads) {
-        removeDownloadedGame(programFolder(), records_.recordAt(current_, *line).value(1));
+        removeDownloadedGame(programFolder_, records_.recordAt(current_, *line).value(1));
     }
     records_.RemoveRecord(current_, *line);
 }
@@ -112,7 +111,7 @@ void ListPanel::openEntry(const QString &link)
     const QString address = record.value(2);
     const QString kind = record.value(3);
     if (current_ == ListKind::Downloads) {
-        const auto game = downloadedGamePath(programFolder(), address);
+        const auto game = downloadedGamePath(programFolder_, address);
         if (!game || !QFileInfo::exists(*game)) {
             MessageBox::inform(window(), "当前下载的游戏文件不存在，可能已经被你删除。");
             records_.RemoveRecord(current_, *line);
@@ -152,7 +151,7 @@ void ListPanel::shan_name_Click()
     if (!records_.Clear(current_))
         return; // the page rebuild has already reloaded the list pane
     if (current_ == ListKind::Downloads)
-        removeAllDownloadedGames(programFolder());
+        removeAllDownloadedGames(programFolder_);
 }
 
 void ListPanel::layoutListPanel()
