@@ -61,7 +61,7 @@ void pressBossKey() { QProcess::execute("xdotool", {"key", "ctrl+s"}); }
 int runClient(int hiddenMs)
 {
     AppContext context(programFolder(), installFolder());
-    StartUp(context.settings());
+    StartUp(context.programFolder(), context.settings());
     // A downloaded game that animates without end.
     QDir().mkpath(programPath("flash"));
     QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/test-anim.swf"), programPath("flash/7.swf"));

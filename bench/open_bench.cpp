@@ -18,7 +18,6 @@
 #include "startup/startup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,12 +26,12 @@ namespace {
 // The start-up's last loads (the panes after the portal page, the beacon) are over by then.
 constexpr int kSettleMs = 4000;
 
-void writeRecentRecords(int count)
+void writeRecentRecords(const Records &lists, int count)
 {
     QByteArray records;
     for (int i = 0; i < count; ++i)
         records += QByteArray("%u6D4B%u8BD5|") + QByteArray::number(2000 + i) + "|k" + QByteArray::number(i) + "|1\r\n";
-    QFile played(QDir(qEnvironmentVariable("TAMSA_HOME")).filePath("app/date_n.dat"));
+    QFile played(lists.recordPath(ListKind::RecentlyPlayed));
     played.open(QIODevice::WriteOnly);
     played.write(records);
 }
@@ -42,8 +41,8 @@ QWebEngineView *viewOf(BrowserPane *pane) { return pane->findChild<QWebEngineVie
 int runClient(const QString &requestLog, int clicks)
 {
     AppContext context(programFolder(), installFolder());
-    StartUp(context.settings());
-    writeRecentRecords(100);
+    StartUp(context.programFolder(), context.settings());
+    writeRecentRecords(context.records(), 100);
     auto *window = new BA1(context);
     window->show();
     bool loaded = false;

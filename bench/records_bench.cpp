@@ -56,8 +56,8 @@ int main(int argc, char **argv)
     const int rounds = argc > 2 && QString(argv[1]) == "--rounds" ? QString(argv[2]).toInt() : 51;
     QTemporaryDir dir;
     const Records records(dir.path());
-    const QString file = dir.filePath("date_d.dat");
-    const QString page = dir.filePath("d.htm");
+    const QString file = records.recordPath(ListKind::Downloads);
+    const QString page = records.pagePath(ListKind::Downloads);
     // Every replacement waits for its data to reach the disk, so the add's slowest rounds
     // (90th percentile) are shown too: the window must not wait a whole frame (16 ms).
     std::printf("records  add+page ms  add p90 ms  read+rewrite ms  ratio  page text ms  its writes ms\n");
@@ -70,14 +70,14 @@ int main(int argc, char **argv)
             ::sync();
         };
         setUp();
-        records.AddRecord("%u65B0", "1", "1", 1, "date_d.dat");
+        records.AddRecord(ListKind::Downloads, "%u65B0", "1", "1", 1);
         const QByteArray added = *readWholeFile(file);
         const QByteArray addedPage = *readWholeFile(page);
 
         std::vector<double> add, plain, pageText, writes;
         for (int i = 0; i < rounds; ++i) {
             setUp();
-            add.push_back(msOf([&] { records.AddRecord("%u65B0", "1", "1", 1, "date_d.dat"); }));
+            add.push_back(msOf([&] { records.AddRecord(ListKind::Downloads, "%u65B0", "1", "1", 1); }));
             setUp();
             plain.push_back(msOf([&] {
                 const auto bytes = readWholeFile(file);

@@ -55,7 +55,7 @@ void reportMemoryLater(QApplication &app)
 int runClient(QApplication &app)
 {
     AppContext context(programFolder(), installFolder());
-    StartUp(context.settings());
+    StartUp(context.programFolder(), context.settings());
     auto *window = new BA1(context);
     window->show();
     QObject::connect(

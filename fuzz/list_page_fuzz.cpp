@@ -149,12 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ops.remaining_bytes() == 0)
         return 0;
 
-    const QString file = QString::fromLatin1(Records::kRecordFiles[ops.ConsumeIntegralInRange<int>(0, 2)]);
-    const int cap = file == "date_d.dat" ? 2000 : 100;
+    const ListKind list = kListKinds[ops.ConsumeIntegralInRange<int>(0, kListCount - 1)];
+    const int cap = listInfo(list).cap;
     const Records records(app);
-    writeScratchFile(records.pathOf(file), recordText);
-    FUZZ_CHECK(records.BuildListPage(file));
-    const QString pagePath = app + "/" + Records::listPageFor(file);
+    writeScratchFile(records.recordPath(list), recordText);
+    FUZZ_CHECK(records.BuildListPage(list));
+    const QString pagePath = records.pagePath(list);
     FUZZ_CHECK(readFile(pagePath) == listPageFromRecords(recordText));
 
     // A few changes an input keep each input quick (each is two file replacements); the record
@@ -170,17 +170,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fields.append(QString::fromStdString(ops.ConsumeRandomLengthString(48)));
             const int kind = ops.ConsumeIntegralInRange<int>(-1, 2);
             fields.append(QString::number(kind));
-            records.AddRecord(fields[0], fields[1], fields[2], kind, file);
+            records.AddRecord(list, fields[0], fields[1], fields[2], kind);
             break;
         }
         case 1:
             lineNumber = ops.ConsumeIntegralInRange<int>(-1, 130);
-            records.RemoveRecord(file, lineNumber);
+            records.RemoveRecord(list, lineNumber);
             break;
         default:
-            FUZZ_CHECK(records.Clear(file));
+            FUZZ_CHECK(records.Clear(list));
         }
-        const QByteArray after = readFile(records.pathOf(file));
+        const QByteArray after = readFile(records.recordPath(list));
         if (op == 0)
             checkAdded(before, after, cap, fields);
         else if (op == 1)

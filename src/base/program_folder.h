@@ -9,7 +9,7 @@
 // so relative parts are appended as "/config.ini" and so on.
 QString programFolder();
 
-// Program folder + "/" + relative, e.g. programPath("app/date_n.dat").
+// Program folder + "/" + relative, e.g. programPath("flash").
 QString programPath(const QString &relative);
 
 // The folder of the files that come with the program (app/flash.htm, app/i.gif, app/ruffle/):

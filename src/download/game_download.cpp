@@ -6,7 +6,6 @@
 #include "records/game_link.h"
 #include "records/local_game.h"
 #include "records/records.h"
-#include "base/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,9 +35,10 @@ QString errorTextFor(int code)
 
 } // namespace
 
-GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records,
+GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records, QString programFolder,
                            std::function<QString()> currentLink, QObject *parent)
-    : QObject(parent), dl_(dl), view_(view), records_(records), currentLink_(std::move(currentLink))
+    : QObject(parent), dl_(dl), view_(view), records_(records), programFolder_(std::move(programFolder)),
+      currentLink_(std::move(currentLink))
 {
     connect(&dl_, &DownloadTransfer::DLBeginDownload, this, &GameDownload::dl_DLBeginDownload);
     connect(&dl_, &DownloadTransfer::DLProgress, this, &GameDownload::dl_DLProgress);
@@ -84,7 +84,7 @@ void GameDownload::xiazai()
     if (fields.name)
         downloadGameName_ = *fields.name;
     // An id that is not a plain number never becomes a path.
-    const std::optional<QString> destination = downloadedGamePath(programFolder(), id);
+    const std::optional<QString> destination = downloadedGamePath(programFolder_, id);
     // A portal's game file, or a movie of the player's own, which is copied in the same way.
     const bool fromPortal = url.startsWith("http://") && url.endsWith(".swf");
     const bool playersOwn = isLocalGame(id, url);
@@ -92,7 +92,7 @@ void GameDownload::xiazai()
         view_.message(QStringLiteral("当前游戏文件无法下载或已下载!"));
         return;
     }
-    const QString flashFolder = programPath("flash");
+    const QString flashFolder = programFolder_ + "/flash";
     if (!QFileInfo::exists(flashFolder))
         QDir().mkpath(flashFolder);
     if (QFileInfo::exists(*destination)) {
@@ -101,7 +101,7 @@ void GameDownload::xiazai()
     }
 
     downloadFlag_ = true;
-    const QString folder = *downloadedGameFolder(programFolder(), id);
+    const QString folder = *downloadedGameFolder(programFolder_, id);
     run_ = Run{url, QUrl(url), *destination, folder, folder + ".loading"};
     ++runNumber_;
     // Without its movie a folder is no game: what an earlier run left goes.
@@ -115,7 +115,7 @@ void GameDownload::xiazai()
     }
     // Recorded when the download starts; an id too large for a record id is not recorded.
     if (const std::optional<QString> recordedId = recordId(id))
-        records_.AddRecord(downloadGameName_, *recordedId, id, OrdinaryGame, "date_d.dat");
+        records_.AddRecord(ListKind::Downloads, downloadGameName_, *recordedId, id, OrdinaryGame);
 }
 
 // The game's files are in place: its movie comes last, so a movie in flash/ is a whole game.

@@ -49,8 +49,9 @@ public:
 class GameDownload : public QObject {
     Q_OBJECT
 public:
-    // currentLink returns downurl, the private link of the game in the game view.
-    GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records,
+    // programFolder holds flash/, where the games go; currentLink returns downurl, the private
+    // link of the game in the game view.
+    GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records, QString programFolder,
                  std::function<QString()> currentLink, QObject *parent = nullptr);
 
     // The game view's download tool: a points game cannot be downloaded, any other goes to xiazai.
@@ -100,6 +101,7 @@ private:
     DownloadTransfer &dl_;
     DownloadView &view_;
     const Records &records_;
+    const QString programFolder_;
     std::function<QString()> currentLink_;
     bool downloadFlag_ = false;
     QString downloadGameName_;

@@ -2,7 +2,6 @@
 // before the movie when the game is downloaded, and kept later when it loads more.
 #include "download/game_download.h"
 
-#include "base/program_folder.h"
 #include "records/game_link.h"
 #include "records/local_game.h"
 
@@ -47,7 +46,7 @@ std::optional<GameDownload::CurrentGame> GameDownload::currentGame() const
         return std::nullopt;
     const GameLinkFields fields = splitGameLink(link, kGameScheme);
     const QString address = fields.address.value_or(QString());
-    const std::optional<QString> folder = downloadedGameFolder(programFolder(), fields.id.value_or(QString()));
+    const std::optional<QString> folder = downloadedGameFolder(programFolder_, fields.id.value_or(QString()));
     const bool playersOwn = isLocalGame(fields.id.value_or(QString()), address);
     if (!(playersOwn || (address.startsWith("http://") && address.endsWith(".swf"))) || !folder)
         return std::nullopt;

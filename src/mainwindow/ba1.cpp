@@ -115,8 +115,9 @@ void BA1::navigateOtherPanes()
     // The game and info panes start blank as they are: loading "about:blank" into them would
     // only start a renderer process each (about 12 MiB) long before the first game needs one.
     // The list pane already shows this page since the skin load selected list 0.
-    if (listPanel_->pane()->address() != programPath("app/n.htm"))
-        listPanel_->pane()->navigate(programPath("app/n.htm"));
+    const QString recent = records_.pagePath(ListKind::RecentlyPlayed);
+    if (listPanel_->pane()->address() != recent)
+        listPanel_->pane()->navigate(recent);
     Web4->navigate(portalBase_ + "yy/");
     Web5->navigate(portalBase_ + "music/");
     adweb->navigate(portalBase_ + "js/ads/topad.html");

@@ -21,7 +21,8 @@ void BA1::buildControls()
         if (tab == 1) {
             zz[tab] = gameView_ = new GameView(skin_, records_, context_.programFolder(), portalBase_, this);
         } else if (tab == 2) {
-            zz[tab] = listPanel_ = new ListPanel(records_, [this] { return clientSize().width(); }, this);
+            zz[tab] = listPanel_ =
+                new ListPanel(records_, context_.programFolder(), [this] { return clientSize().width(); }, this);
             records_.setRefresh([this] { listPanel_->refresh(); });
         } else {
             zz[tab] = makeBox(this, "", QColor(255, 255, 255));

@@ -26,7 +26,7 @@ void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
 void BA1::recordOpenedGame(const QString &name, const QString &id, const QString &address, RecordKind kind)
 {
     if (const auto rid = recordId(id))
-        records_.AddRecord(name, *rid, address, kind, "date_n.dat");
+        records_.AddRecord(ListKind::RecentlyPlayed, name, *rid, address, kind);
     npc_Click(int(TitleSlot::GameTab));
 }
 
@@ -53,8 +53,8 @@ void BA1::shoucang()
     const QString name = gameView_->GameName();
     const auto id = recordId(fields.id.value_or(QString()));
     if (id && fields.address && fields.name)
-        records_.AddRecord(name, *id, *fields.address, scheme == kPointsScheme ? PointsGame : OrdinaryGame,
-                           "date_c.dat");
+        records_.AddRecord(ListKind::Favourites, name, *id, *fields.address,
+                           scheme == kPointsScheme ? PointsGame : OrdinaryGame);
     tray_balloon("已添加到收藏!" + name);
 }
 

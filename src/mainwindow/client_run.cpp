@@ -36,7 +36,7 @@ int runClient(int argc, char **argv, const std::function<void(BA1 &)> &shown)
     QGuiApplication::setDesktopFileName(kDesktopName);
     AppContext context(programFolder(), installFolder());
     prepareProgramFolder(context.programFolder(), context.installFolder());
-    StartUp(context.settings());
+    StartUp(context.programFolder(), context.settings());
 
     // A second start wakes the running client, hands it the movie it was given, if any, and
     // ends before it shows anything. File names are bytes: arguments are taken as given.

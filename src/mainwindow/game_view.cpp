@@ -78,7 +78,7 @@ void GameView::buildControls(const Skin &skin)
     }
     c_z[int(ToolSlot::LeaveFullScreen)]->hide();
 
-    download_ = new GameDownload(dl->transfer(), *this, records_, [this] { return downurl_; }, this);
+    download_ = new GameDownload(dl->transfer(), *this, records_, programFolder_, [this] { return downurl_; }, this);
     connect(dlting, &ClickLabel::clicked, download_, &GameDownload::dlting_Click);
     // What the game loads while it plays from the portal, so that its download keeps it too.
     Web2->reportResourceRequests();

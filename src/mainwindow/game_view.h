@@ -91,7 +91,7 @@ private:
     void message(const QString &text) override;
 
     Records &records_;
-    QString programFolder_;
+    const QString programFolder_;
     QString portalBase_;
     QString downurl_ = "0";
     QString GameName_;

@@ -1,7 +1,6 @@
 // The list panel: switching lists, opening and deleting entries, clearing a list.
 #include "mainwindow/list_panel.h"
 
-#include "base/program_folder.h"
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
 #include "chrome/skin.h"
@@ -14,8 +13,8 @@
 
 #include <QFileInfo>
 
-ListPanel::ListPanel(Records &records, std::function<int()> windowWidth, QWidget *parent)
-    : QWidget(parent), records_(records), windowWidth_(std::move(windowWidth))
+ListPanel::ListPanel(Records &records, QString programFolder, std::function<int()> windowWidth, QWidget *parent)
+    : QWidget(parent), records_(records), programFolder_(std::move(programFolder)), windowWidth_(std::move(windowWidth))
 {
     setObjectName("zz_2");
     fillBackground(this, QColor(255, 255, 255));
@@ -62,7 +61,7 @@ void ListPanel::lc_Click(int index)
         return;
     current_ = ListKind(index);
     const ListInfo &list = listInfo(current_);
-    Web3->navigate(programPath(QString("app/") + list.page));
+    Web3->navigate(records_.pagePath(current_));
     lcname->setText(list.title);
     lcname->adjustSize();
     shan_name->setText(list.clearText);
@@ -89,23 +88,21 @@ void ListPanel::Web3_BeforeNavigate(const QString &url, bool *cancel)
 
 void ListPanel::deleteEntry(const QString &link)
 {
-    const QString file = listInfo(current_).recordFile;
     const std::optional<int> line = entryLineNumber(link, "delk://");
     if (!line)
         return;
     if (current_ == ListKind::Downloads) {
-        removeDownloadedGame(programFolder(), records_.recordAt(file, *line).value(1));
+        removeDownloadedGame(programFolder_, records_.recordAt(current_, *line).value(1));
     }
-    records_.RemoveRecord(file, *line);
+    records_.RemoveRecord(current_, *line);
 }
 
 void ListPanel::openEntry(const QString &link)
 {
-    const QString file = listInfo(current_).recordFile;
     const std::optional<int> line = entryLineNumber(link, "open://");
     if (!line)
         return;
-    const QStringList record = records_.recordAt(file, *line);
+    const QStringList record = records_.recordAt(current_, *line);
     if (record.isEmpty())
         return; // no record on that line, or no record file: nothing to open
     const QString name = record.value(0);
@@ -113,10 +110,10 @@ void ListPanel::openEntry(const QString &link)
     const QString address = record.value(2);
     const QString kind = record.value(3);
     if (current_ == ListKind::Downloads) {
-        const auto game = downloadedGamePath(programFolder(), address);
+        const auto game = downloadedGamePath(programFolder_, address);
         if (!game || !QFileInfo::exists(*game)) {
             MessageBox::inform(window(), "当前下载的游戏文件不存在，可能已经被你删除。");
-            records_.RemoveRecord(file, *line);
+            records_.RemoveRecord(current_, *line);
             return;
         }
     }
@@ -146,15 +143,14 @@ void ListPanel::ddd_Click()
 
 void ListPanel::shan_name_Click()
 {
-    const ListInfo &list = listInfo(current_);
-    const auto answer = MessageBox::ask(window(), "Tamsa游戏盒提示：", list.clearQuestion,
+    const auto answer = MessageBox::ask(window(), "Tamsa游戏盒提示：", listInfo(current_).clearQuestion,
                                         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!records_.Clear(list.recordFile))
+    if (!records_.Clear(current_))
         return; // the page rebuild has already reloaded the list pane
     if (current_ == ListKind::Downloads)
-        removeAllDownloadedGames(programFolder());
+        removeAllDownloadedGames(programFolder_);
 }
 
 void ListPanel::layout(int windowWidth)

@@ -18,8 +18,9 @@ class Records;
 class ListPanel : public QWidget {
     Q_OBJECT
 public:
-    // windowWidth: the main window's width, against which shan_name is aligned.
-    ListPanel(Records &records, std::function<int()> windowWidth, QWidget *parent);
+    // programFolder: where the downloaded games are (flash/). windowWidth: the main window's
+    // width, against which shan_name is aligned.
+    ListPanel(Records &records, QString programFolder, std::function<int()> windowWidth, QWidget *parent);
 
     ListKind currentList() const { return current_; }
     // The link of the entry under the last right-click.
@@ -50,6 +51,7 @@ private:
     void openEntry(const QString &link);
 
     Records &records_;
+    const QString programFolder_;
     ListKind current_ = ListKind::RecentlyPlayed;
     QString ContextLink_;
     std::function<int()> windowWidth_;

@@ -2,15 +2,21 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The three local lists, in the order of their labels lc(0..2).
 enum class ListKind { RecentlyPlayed, Favourites, Downloads };
 constexpr int kListCount = 3;
+constexpr std::array<ListKind, kListCount> kListKinds{ListKind::RecentlyPlayed, ListKind::Favourites,
+                                                      ListKind::Downloads};
 
+// Each list's files in the app folder, its cap and its texts. The files are reached through
+// Records, never by name.
 struct ListInfo {
     const char *recordFile;
     const char *page;
+    int cap; // a new record is followed by at most the first `cap` lines of the file before it
     const char *caption; // "/n" stands for a line break
     const char *title;
     const char *clearText;

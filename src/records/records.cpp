@@ -9,11 +9,6 @@
 
 namespace {
 
-int capFor(const QString &fileName)
-{
-    return (fileName == "date_c.dat" || fileName == "date_n.dat") ? 100 : 2000;
-}
-
 // Fields come from portal links, which may hold "|" or line breaks. Stored escaped they can
 // neither split a record nor start another one, and the name decoding turns them back.
 QString recordFieldText(QString field)
@@ -82,26 +77,24 @@ Records::Records(QString appFolder, std::function<void()> refreshListPane)
 {
 }
 
-QString Records::listPageFor(const QString &fileName)
+QString Records::recordPath(ListKind list) const
 {
-    if (fileName == "date_c.dat")
-        return "c.htm";
-    if (fileName == "date_n.dat")
-        return "n.htm";
-    return "d.htm";
+    return appFolder_ + "/" + listInfo(list).recordFile;
 }
 
-void Records::AddRecord(const QString &name, const QString &id, const QString &address, int kind,
-                        const QString &fileName) const
+QString Records::pagePath(ListKind list) const { return appFolder_ + "/" + listInfo(list).page; }
+
+void Records::AddRecord(ListKind list, const QString &name, const QString &id, const QString &address,
+                        int kind) const
 {
-    const auto old = readWholeFile(pathOf(fileName));
+    const auto old = readWholeFile(recordPath(list));
     if (!old)
         return;
     const QString storedId = recordFieldText(id);
     const QByteArray newLine =
         (recordFieldText(name) + "|" + storedId + "|" + recordFieldText(address) + "|" + QString::number(kind))
             .toUtf8();
-    const int cap = capFor(fileName);
+    const int cap = listInfo(list).cap;
     const QByteArray idBytes = storedId.toUtf8();
 
     // The new record, then every kept one; when none is kept an empty line follows it.
@@ -119,12 +112,12 @@ void Records::AddRecord(const QString &name, const QString &id, const QString &a
     });
     if (text.size() == keptStart)
         text.add({});
-    replaceRecords(fileName, text.take());
+    replaceRecords(list, text.take());
 }
 
-void Records::RemoveRecord(const QString &fileName, int lineNumber) const
+void Records::RemoveRecord(ListKind list, int lineNumber) const
 {
-    const auto old = readWholeFile(pathOf(fileName));
+    const auto old = readWholeFile(recordPath(list));
     if (!old)
         return;
     CrLfLines lines(*old, 0);
@@ -137,48 +130,48 @@ void Records::RemoveRecord(const QString &fileName, int lineNumber) const
     QByteArray text = lines.take();
     chopCrLf(text);
     chopCrLf(text);
-    replaceRecords(fileName, text + "\r\n");
+    replaceRecords(list, text + "\r\n");
 }
 
-bool Records::BuildListPage(const QString &fileName) const
+bool Records::BuildListPage(ListKind list) const
 {
-    const auto records = readWholeFile(pathOf(fileName));
+    const auto records = readWholeFile(recordPath(list));
     if (!records)
         return false;
-    writeListPage(fileName, *records);
+    writeListPage(list, *records);
     return true;
 }
 
-void Records::replaceRecords(const QString &fileName, const QByteArray &text) const
+void Records::replaceRecords(ListKind list, const QByteArray &text) const
 {
-    if (replaceFile(pathOf(fileName), text)) {
-        writeListPage(fileName, text);
+    if (replaceFile(recordPath(list), text)) {
+        writeListPage(list, text);
     } else {
-        qCWarning(lcRecords) << "the record file could not be written:" << pathOf(fileName);
-        BuildListPage(fileName);
+        qCWarning(lcRecords) << "the record file could not be written:" << recordPath(list);
+        BuildListPage(list);
     }
 }
 
-void Records::writeListPage(const QString &fileName, const QByteArray &records) const
+void Records::writeListPage(ListKind list, const QByteArray &records) const
 {
-    const QString page = appFolder_ + "/" + listPageFor(fileName);
+    const QString page = pagePath(list);
     if (!replaceFile(page, listPageFromRecords(records)))
         qCWarning(lcRecords) << "the list page could not be written:" << page;
     if (refreshListPane_)
         refreshListPane_();
 }
 
-bool Records::Clear(const QString &fileName) const
+bool Records::Clear(ListKind list) const
 {
-    if (!readWholeFile(pathOf(fileName)))
+    if (!readWholeFile(recordPath(list)))
         return false;
-    replaceRecords(fileName, "\r\n");
+    replaceRecords(list, "\r\n");
     return true;
 }
 
-QStringList Records::recordAt(const QString &fileName, int lineNumber) const
+QStringList Records::recordAt(ListKind list, int lineNumber) const
 {
-    const auto text = readWholeFile(pathOf(fileName));
+    const auto text = readWholeFile(recordPath(list));
     if (!text || lineNumber < 1)
         return {};
     const QList<QByteArray> lines = splitLines(*text);

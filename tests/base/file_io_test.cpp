@@ -49,7 +49,7 @@ TEST(Lines, VisitingStopsWhenAsked)
 TEST(Replace, ReplacedFilesAreAllLetGo)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("date_d.dat");
+    const QString path = dir.filePath("list.dat");
     replaceFile(path, "first");
     replaceFile(path, "second"); // starts the thread that lets files go, which keeps files of its own
     QThread::msleep(100);

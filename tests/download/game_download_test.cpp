@@ -80,7 +80,7 @@ protected:
     TransferEvents events{dl};
     FakeView view;
     QString downurl = "0";
-    GameDownload flow{dl, view, records, [this] { return downurl; }};
+    GameDownload flow{dl, view, records, programFolder(), [this] { return downurl; }};
 };
 std::unique_ptr<PortalProcess> GameDownloadTest::portal;
 
@@ -251,13 +251,13 @@ TEST_F(GameDownloadTest, ADiskThatFillsUpOrIsReadOnlyEndsInASaveErrorAndKeepsNot
     if (!disk.mounted())
         GTEST_SKIP() << disk.skipReason().toStdString();
     Settings settings(programFolder());
-    StartUp(settings);
+    StartUp(programFolder(), settings);
     Records diskRecords{programPath("app")};
     DownloadTransfer diskDl;
     TransferEvents diskEvents{diskDl};
     FakeView diskView;
     QString link;
-    GameDownload diskFlow{diskDl, diskView, diskRecords, [&link] { return link; }};
+    GameDownload diskFlow{diskDl, diskView, diskRecords, programFolder(), [&link] { return link; }};
     const auto downloadOnDisk = [&](const QString &id) {
         diskEvents.ended = false;
         link = gameLink(id, swfUrl("FWS", 1500 * 1024), "big");

@@ -7,8 +7,10 @@
 // TAMSA_SOAK_SEED the random seed; the test prints how many kills were survived.
 #include "churn/churn.h"
 #include "portal_process.h"
+#include "records/list_choice.h"
 #include "records/list_page.h"
 #include "settings/settings.h"
+#include "base/program_folder.h"
 #include "startup/startup.h"
 #include "temp_home.h"
 
@@ -30,13 +32,6 @@
 #include <memory>
 
 namespace {
-
-struct ListFile {
-    const char *records;
-    const char *page;
-    int cap;
-};
-constexpr ListFile kLists[] = {{"date_n.dat", "n.htm", 100}, {"date_c.dat", "c.htm", 100}, {"date_d.dat", "d.htm", 2000}};
 
 // The text of each entry of a list page ("·" and the name), in page order.
 QList<QByteArray> entriesOf(const QByteArray &page)
@@ -91,7 +86,7 @@ protected:
         ASSERT_TRUE(portal->isListening());
         Settings settings(home.path());
         settings.write(Setting::Portal, portal->baseUrl());
-        StartUp(settings); // the settings with all their keys, the lists and their pages
+        StartUp(programFolder(), settings); // the settings with all their keys, the lists and their pages
         env.insert("TAMSA_HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path()); // the instance channel of this test only
         env.insert("XDG_CONFIG_HOME", config.path());  // where the settings put the autostart entry
@@ -101,35 +96,35 @@ protected:
     QStringList problems() const
     {
         QStringList found;
-        for (const ListFile &list : kLists)
-            found << listProblems(list);
+        for (ListKind list : kListKinds)
+            found << listProblems(listInfo(list));
         found << configProblems() << downloadProblems();
         return found;
     }
 
-    QStringList listProblems(const ListFile &list) const
+    QStringList listProblems(const ListInfo &list) const
     {
         static const QRegularExpression record("^%u6E38%u620F(\\d+)\\|(\\d+)\\|([^|]+)\\|([01])$");
         QStringList found;
-        const QByteArray records = home.read(QString("app/") + list.records);
+        const QByteArray records = home.read(QString("app/") + list.recordFile);
         const QByteArray page = home.read(QString("app/") + list.page);
         if (!records.endsWith("\r\n"))
-            found << QString("%1 does not end with a line end").arg(list.records);
+            found << QString("%1 does not end with a line end").arg(list.recordFile);
         const QList<QByteArray> lines = records.split('\n');
         if (lines.size() > list.cap + 3)
-            found << QString("%1 holds %2 lines").arg(list.records).arg(lines.size());
+            found << QString("%1 holds %2 lines").arg(list.recordFile).arg(lines.size());
         for (const QByteArray &raw : lines) {
             const QString line = QString::fromLatin1(raw).chopped(raw.endsWith('\r') ? 1 : 0);
             const auto match = record.match(line);
             if (!line.isEmpty() && (!match.hasMatch() || match.captured(1) != match.captured(2)))
-                found << QString("%1 holds the line \"%2\"").arg(list.records, line.left(80));
+                found << QString("%1 holds the line \"%2\"").arg(list.recordFile, line.left(80));
         }
         if (page == listPageFromRecords(records))
             return found;
         if (!page.endsWith("</script></body></html>\r\n"))
             found << QString("%1 is not whole (%2 bytes)").arg(list.page).arg(page.size());
         else if (!oneChangeBehind(entriesOf(page), entriesOf(listPageFromRecords(records))))
-            found << QString("%1 is neither the page of %2 nor one change behind it").arg(list.page, list.records);
+            found << QString("%1 is neither the page of %2 nor one change behind it").arg(list.page, list.recordFile);
         return found;
     }
 

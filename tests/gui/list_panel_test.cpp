@@ -62,7 +62,7 @@ TEST_F(ListPanelTest, SwitchingListsShowsThePageTitleAndLabelColours)
 
 TEST_F(ListPanelTest, OpeningAnEntryRebuildsItsLinkAndTheGameOpens)
 {
-    writeRecords("date_c.dat", "A|1|a|1\r\nB|2|b|1\r\n%u79EF|33|jfkey|0\r\n");
+    writeRecords(ListKind::Favourites, "A|1|a|1\r\nB|2|b|1\r\n%u79EF|33|jfkey|0\r\n");
     openWindow();
     showList(1);
     clickElement(*pane("Web3"), "a[href=\"open://3\"]");
@@ -78,7 +78,7 @@ TEST_F(ListPanelTest, OpeningAnEntryRebuildsItsLinkAndTheGameOpens)
 
 TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
 {
-    writeRecords("date_d.dat", "G|5|5|1\r\nH|6|6|1\r\n");
+    writeRecords(ListKind::Downloads, "G|5|5|1\r\nH|6|6|1\r\n");
     writeSwf("6");
     openWindow();
     showList(2);
@@ -99,7 +99,7 @@ TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
 
 TEST_F(ListPanelTest, DeletingADownloadRemovesItsFileThenItsLine)
 {
-    writeRecords("date_d.dat", "G|5|5|1\r\nH|6|6|1\r\nI|7|7|1\r\n");
+    writeRecords(ListKind::Downloads, "G|5|5|1\r\nH|6|6|1\r\nI|7|7|1\r\n");
     writeSwf("6");
     writeSwf("7");
     // The files the games load beside their movies.
@@ -118,7 +118,7 @@ TEST_F(ListPanelTest, DeletingADownloadRemovesItsFileThenItsLine)
 
 TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
 {
-    writeRecords("date_n.dat", "A|1|a|1\r\nB|2|b|1\r\n");
+    writeRecords(ListKind::RecentlyPlayed, "A|1|a|1\r\nB|2|b|1\r\n");
     openWindow();
     showList(0);
     QSignalSpy menus(window.get(), &BA1::entryMenuRequested);
@@ -144,8 +144,8 @@ TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
 TEST_F(ListPanelTest, ClearingAListAsksFirst)
 {
     const QByteArray played = "A|1|a|1\r\n";
-    writeRecords("date_n.dat", played);
-    writeRecords("date_d.dat", "G|5|5|1\r\n");
+    writeRecords(ListKind::RecentlyPlayed, played);
+    writeRecords(ListKind::Downloads, "G|5|5|1\r\n");
     writeSwf("5");
     writeSwf("99"); // not listed, goes all the same
     home().write("flash/5/levels/1.swf", "FWS level");
@@ -178,7 +178,7 @@ TEST_F(ListPanelTest, AddingToFavourites)
     window->shoucang();
     EXPECT_EQ(MessageBox::shown().back().text, "当前没有游戏");
 
-    writeRecords("date_c.dat", "X|9|x|1\r\nB|2|b|1\r\n");
+    writeRecords(ListKind::Favourites, "X|9|x|1\r\nB|2|b|1\r\n");
     pane("Web1")->navigate("veloflash://0002$$$b$$$%u6D4B/");
     window->c_z_click(3);
     EXPECT_EQ(home().read("app/date_c.dat"), "%u6D4B|2|b|1\r\nX|9|x|1\r\n");

@@ -2,6 +2,7 @@
 
 #include "pane_driver.h"
 #include "portal_process.h"
+#include "base/file_io.h"
 #include "settings/settings.h"
 #include "base/program_folder.h"
 #include "startup/startup.h"
@@ -29,13 +30,16 @@ void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(portal().isListening());
     portalBase = portal().baseUrl();
-    for (const char *name : {Settings::kFileName, "app/date_n.dat", "app/date_c.dat", "app/date_d.dat", "app/n.htm",
-                             "app/c.htm", "app/d.htm"})
-        QFile::remove(home().file(name));
+    QFile::remove(home().file(Settings::kFileName));
+    const Records records(home().file("app"));
+    for (ListKind list : kListKinds) {
+        QFile::remove(records.recordPath(list));
+        QFile::remove(records.pagePath(list));
+    }
     QDir(home().file("flash")).removeRecursively();
     Settings settings(home().path());
     settings.write(Setting::Portal, portalBase);
-    StartUp(settings);
+    StartUp(home().path(), settings);
     context = std::make_unique<AppContext>(home().path(), installFolder());
     portal().clearLog();
 }
@@ -62,10 +66,11 @@ void MainWindowTest::waitForPortalPage()
         << "the portal page did not load";
 }
 
-void MainWindowTest::writeRecords(const QString &recordFile, const QByteArray &lines)
+void MainWindowTest::writeRecords(ListKind list, const QByteArray &lines)
 {
-    home().write("app/" + recordFile, lines);
-    Records(home().file("app")).BuildListPage(recordFile);
+    const Records records(home().file("app"));
+    ASSERT_TRUE(replaceFile(records.recordPath(list), lines));
+    records.BuildListPage(list);
 }
 
 bool MainWindowTest::portalWasAsked(const QString &target) const

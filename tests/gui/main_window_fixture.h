@@ -42,8 +42,8 @@ protected:
     SkinButton *titleButton(int i) const { return control<SkinButton>(QString("npc_%1").arg(i)); }
     QWidget *tabPage(int i) const { return control(QString("zz_%1").arg(i)); }
     ClickLabel *listLabel(int i) const { return control<ClickLabel>(QString("lc_%1").arg(i)); }
-    // Writes a record file and builds its list page, as a change by the client would.
-    static void writeRecords(const QString &recordFile, const QByteArray &lines);
+    // Writes a list's record file and builds its page, as a change by the client would.
+    static void writeRecords(ListKind list, const QByteArray &lines);
     // Whether the portal's request log holds a line that starts with `target`.
     bool portalWasAsked(const QString &target) const;
 

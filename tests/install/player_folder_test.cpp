@@ -27,7 +27,7 @@ TEST(PlayerFolder, AnInstalledClientKeepsThePlayersFilesApartAndPlaysTheirGames)
 
     prepareProgramFolder();
     Settings settings(programFolder());
-    StartUp(settings);
+    StartUp(programFolder(), settings);
     // The list pages show i.gif from beside themselves; the player page plays ../flash/<id>.swf.
     for (const char *file : {Settings::kFileName, "app/n.htm", "app/i.gif", "app/flash.htm"})
         EXPECT_TRUE(QFileInfo::exists(programPath(file))) << file;

@@ -1,15 +1,28 @@
 #include "records/list_choice.h"
+#include "records/records.h"
 
 #include <gtest/gtest.h>
 
-TEST(ListChoice, EachListHasItsRecordFileAndPage)
+TEST(ListChoice, EachListHasItsFilesAndCap)
 {
-    EXPECT_STREQ(listInfo(ListKind::RecentlyPlayed).recordFile, "date_n.dat");
-    EXPECT_STREQ(listInfo(ListKind::Favourites).recordFile, "date_c.dat");
-    EXPECT_STREQ(listInfo(ListKind::Downloads).recordFile, "date_d.dat");
-    EXPECT_STREQ(listInfo(ListKind::RecentlyPlayed).page, "n.htm");
-    EXPECT_STREQ(listInfo(ListKind::Favourites).page, "c.htm");
-    EXPECT_STREQ(listInfo(ListKind::Downloads).page, "d.htm");
+    struct Case {
+        ListKind list;
+        const char *recordFile, *page;
+        int cap;
+    };
+    const Case cases[] = {
+        {ListKind::RecentlyPlayed, "date_n.dat", "n.htm", 100},
+        {ListKind::Favourites, "date_c.dat", "c.htm", 100},
+        {ListKind::Downloads, "date_d.dat", "d.htm", 2000},
+    };
+    const Records records("/home/a/app");
+    for (const Case &c : cases) {
+        EXPECT_STREQ(listInfo(c.list).recordFile, c.recordFile);
+        EXPECT_STREQ(listInfo(c.list).page, c.page);
+        EXPECT_EQ(listInfo(c.list).cap, c.cap) << c.page;
+        EXPECT_EQ(records.recordPath(c.list), QString("/home/a/app/") + c.recordFile);
+        EXPECT_EQ(records.pagePath(c.list), QString("/home/a/app/") + c.page);
+    }
 }
 
 TEST(ListChoice, EntryNumbers)

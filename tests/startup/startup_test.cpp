@@ -1,5 +1,6 @@
 #include "base/part_file.h"
 #include "settings/settings.h"
+#include "base/program_folder.h"
 #include "startup/startup.h"
 
 #include "temp_home.h"
@@ -17,7 +18,7 @@ namespace {
 void startUp(const TempHome &home)
 {
     Settings settings(home.path());
-    StartUp(settings);
+    StartUp(programFolder(), settings);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ class BA1;
 // Changes the lists, downloads games and writes settings at random, back to back, so that the
 // crash test can kill the process in the middle of any of these writes. Each change goes
 // through the window's public operations, as a player's click would:
-//   a game link in the portal pane    portalPane().navigate → link dispatch → AddRecord date_n
+//   a game link in the portal pane    portalPane().navigate → link dispatch → AddRecord(RecentlyPlayed)
 //   the favourites and download tools a downloadable game opened the same way, then
 //                                     c_z_click(3), c_z_click(5) → shoucang, xiazai → dl
 //   a delete link in a list page      lc_Click, the list pane navigated to "delk://n"
