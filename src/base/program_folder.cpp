@@ -50,8 +50,6 @@ QString programPath(const QString &relative) { return programFolder() + "/" + re
 
 QString installFolder() { return withoutTrailingSlash(QCoreApplication::applicationDirPath()); }
 
-QString installPath(const QString &relative) { return installFolder() + "/" + relative; }
-
 void prepareProgramFolder(const QString &folder, const QString &installation)
 {
     if (folder == installation)
@@ -68,7 +66,6 @@ void prepareProgramFolder(const QString &folder, const QString &installation)
     }
 }
 
-void prepareProgramFolder() { prepareProgramFolder(programFolder(), installFolder()); }
 
 QString portalHomeUrl(const QString &baseUrl)
 {

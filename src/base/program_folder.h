@@ -15,7 +15,6 @@ QString programPath(const QString &relative);
 // The folder of the files that come with the program (app/flash.htm, app/i.gif, app/ruffle/):
 // the executable's folder.
 QString installFolder();
-QString installPath(const QString &relative);
 
 // The program folder that goes with an executable in `executableFolder`, by the rules above.
 QString programFolderFor(const QString &executableFolder);
@@ -28,7 +27,6 @@ inline constexpr char kInstalledMarker[] = "installed";
 // copies in the app/ files the program ships (the player page and the list picture, named at
 // build time) where missing or different, so an upgrade reaches them; nothing else of the
 // installation's app/ is ever copied. The emulator in app/ruffle/ stays in the installation.
-void prepareProgramFolder();
 void prepareProgramFolder(const QString &folder, const QString &installation);
 
 // The portal's scheme and host with "/", for the system browser.

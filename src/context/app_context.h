@@ -18,8 +18,6 @@ public:
     AppContext &operator=(const AppContext &) = delete;
 
     const QString &programFolder() const { return programFolder_; }
-    // A file or folder of the program folder ("app", "flash", "profile" …).
-    QString programPath(const QString &relative) const { return programFolder_ + "/" + relative; }
     // Where the program's own files are: the player page as shipped and the emulator.
     const QString &installFolder() const { return installFolder_; }
 

@@ -25,7 +25,7 @@ TEST(PlayerFolder, AnInstalledClientKeepsThePlayersFilesApartAndPlaysTheirGames)
     ASSERT_EQ(programFolder(), data.path() + "/Tamsa游戏盒");
     ASSERT_EQ(installFolder(), installation);
 
-    prepareProgramFolder();
+    prepareProgramFolder(programFolder(), installFolder());
     Settings settings(programFolder());
     StartUp(programFolder(), settings);
     // The list pages show i.gif from beside themselves; the player page plays ../flash/<id>.swf.
@@ -56,7 +56,7 @@ TEST(PlayerFolder, AnInstalledClientKeepsThePlayersFilesApartAndPlaysTheirGames)
     QTemporaryDir chosen;
     qputenv("TAMSA_HOME", chosen.path().toUtf8());
     EXPECT_EQ(installFolder(), installation);
-    prepareProgramFolder();
+    prepareProgramFolder(programFolder(), installFolder());
     EXPECT_TRUE(QFileInfo::exists(chosen.filePath("app/flash.htm")));
     qunsetenv("TAMSA_HOME");
 }
