@@ -2,6 +2,6 @@
 
 AppContext::AppContext(QString programFolder, QString installFolder)
     : programFolder_(std::move(programFolder)), installFolder_(std::move(installFolder)),
-      settings_(programFolder_), records_(programFolder_ + "/app")
+      settings_(programFolder_), records_(programFolder_ + "/app"), tray_(settings_)
 {
 }
