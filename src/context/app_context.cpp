@@ -4,7 +4,7 @@
 
 AppContext::AppContext(QString programFolder, QString installFolder)
     : programFolder_(std::move(programFolder)), installFolder_(std::move(installFolder)),
-      settings_(programFolder_), records_(programFolder_ + "/app")
+      settings_(programFolder_), records_(programFolder_ + "/app"), tray_(settings_)
 {
     makeSharedWebProfile(programFolder_, installFolder_);
 }

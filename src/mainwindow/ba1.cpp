@@ -92,8 +92,8 @@ void BA1::Form_Load()
     connect(this, &BA1::mainMenuRequested, menus_, &BA3::popupMainMenu);
     connect(this, &BA1::browserMenuRequested, menus_, &BA3::popupBrowserMenu);
     connect(this, &BA1::entryMenuRequested, menus_, &BA3::popupEntryMenu);
-    tray_install(this, menus_->mainMenu(), windowTitle(), context_.settings());
-    if (!RegisterBossKey(this, [this] { return secondaryWindows(); }))
+    context_.tray().install(this, menus_->mainMenu(), windowTitle());
+    if (!RegisterBossKey(this, context_.tray(), [this] { return secondaryWindows(); }))
         titleBar_->showBossKeyConflict();
     Timer1->start();
 }
@@ -210,7 +210,7 @@ void BA1::webe_Click() { P2_Click(); }
 
 void BA1::ttt_v()
 {
-    tray_remove();
+    context_.tray().remove();
     if (adsb_)
         adsb_->close();
     // The recommendation window outlives this one: the program runs on until it has closed.

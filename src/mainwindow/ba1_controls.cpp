@@ -19,7 +19,7 @@ void BA1::buildControls()
     // The tab pages in their order, each above the one before.
     for (int tab = 0; tab < int(zz.size()); ++tab) {
         if (tab == 1) {
-            zz[tab] = gameView_ = new GameView(skin_, records_, context_.programFolder(), portalBase_, this);
+            zz[tab] = gameView_ = new GameView(skin_, records_, context_.tray(), context_.programFolder(), portalBase_, this);
         } else if (tab == 2) {
             zz[tab] = listPanel_ =
                 new ListPanel(records_, context_.programFolder(), [this] { return clientSize().width(); }, this);

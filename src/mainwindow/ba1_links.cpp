@@ -2,12 +2,12 @@
 // of the client calls on the game view and the list panel by name.
 #include "mainwindow/ba1.h"
 
+#include "context/app_context.h"
 #include "dialogs/message_box.h"
 #include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
 #include "records/game_link.h"
 #include "records/local_game.h"
-#include "shell/tray_icon.h"
 
 void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
 {
@@ -65,7 +65,7 @@ void BA1::CCC_Click() { listPanel_->CCC_Click(); }
 void BA1::ddd_Click() { listPanel_->ddd_Click(); }
 void BA1::shan_name_Click() { listPanel_->shan_name_Click(); }
 
-void BA1::tray_balloon(const QString &text) { ::tray_balloon(text); }
+void BA1::tray_balloon(const QString &text) { context_.tray().balloon(text); }
 
 const QString &BA1::downurl() const { return gameView_->downurl(); }
 const QString &BA1::GameName() const { return gameView_->GameName(); }

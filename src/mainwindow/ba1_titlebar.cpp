@@ -11,9 +11,9 @@ namespace {
 
 // Closing hides the window to the tray; where there is no notification area to bring it back
 // from, it is minimised instead.
-void hideToTray(QWidget *window)
+void hideToTray(QWidget *window, const TrayIcon &tray)
 {
-    if (tray_in_notification_area())
+    if (tray.inNotificationArea())
         window->hide();
     else
         window->showMinimized();
@@ -81,7 +81,7 @@ void BA1::closeButton()
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
         if (answer == QMessageBox::Yes) {
             settings.setSwitch(Setting::CloseToTray, true);
-            hideToTray(this);
+            hideToTray(this, context_.tray());
         } else {
             settings.setSwitch(Setting::CloseToTray, false);
             ttt_v();
@@ -91,7 +91,7 @@ void BA1::closeButton()
     if (settings.isOff(Setting::CloseToTray))
         ttt_v();
     else
-        hideToTray(this);
+        hideToTray(this, context_.tray());
 }
 
 void BA1::enterFullScreen()

@@ -24,8 +24,10 @@ namespace {
 constexpr int kGameOpeningWaitMs = 250;
 } // namespace
 
-GameView::GameView(const Skin &skin, Records &records, QString programFolder, QString portalBase, QWidget *parent)
-    : QWidget(parent), records_(records), programFolder_(std::move(programFolder)), portalBase_(std::move(portalBase))
+GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString programFolder, QString portalBase,
+                   QWidget *parent)
+    : QWidget(parent), records_(records), tray_(tray), programFolder_(std::move(programFolder)),
+      portalBase_(std::move(portalBase))
 {
     setObjectName("zz_1");
     fillBackground(this, QColor(255, 255, 255));

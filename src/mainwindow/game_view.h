@@ -15,6 +15,7 @@ class ClickLabel;
 class Records;
 class Skin;
 class SkinButton;
+class TrayIcon;
 class bkDLControl;
 
 // The game view zz(1): the title strip picg with yxname and c_z(8), the game area picf with the
@@ -24,7 +25,8 @@ class bkDLControl;
 class GameView : public QWidget, private DownloadView {
     Q_OBJECT
 public:
-    GameView(const Skin &skin, Records &records, QString programFolder, QString portalBase, QWidget *parent);
+    GameView(const Skin &skin, Records &records, TrayIcon &tray, QString programFolder, QString portalBase,
+             QWidget *parent);
     ~GameView() override;
 
     // The current game's private link ("0" before the first game) and escaped name.
@@ -91,6 +93,7 @@ private:
     void message(const QString &text) override;
 
     Records &records_;
+    TrayIcon &tray_;
     const QString programFolder_;
     QString portalBase_;
     QString downurl_ = "0";

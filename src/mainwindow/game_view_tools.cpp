@@ -141,7 +141,7 @@ void GameView::takeScreenshot()
     const QString path = folder + "/" + QString::number(QRandomGenerator::global()->bounded(100, 1000)) + ".bmp";
     // The player hears of a screenshot only when it is on the disk.
     if (QDir().mkpath(folder) && shot.save(path, "BMP"))
-        ::tray_balloon("截图完成。路径:" + path);
+        tray_.balloon("截图完成。路径:" + path);
     else
         qCWarning(lcMainWindow) << "the screenshot could not be written:" << path;
     button->setEnabled(true);
@@ -177,6 +177,6 @@ void GameView::setProgressShown(bool shown)
     dlting->setVisible(shown);
 }
 
-void GameView::balloon(const QString &text) { ::tray_balloon(text); }
+void GameView::balloon(const QString &text) { tray_.balloon(text); }
 
 void GameView::message(const QString &text) { MessageBox::inform(window(), text); }

@@ -8,17 +8,17 @@
 
 namespace {
 
-void bossKeyPressed(QWidget *mainWindow, const SecondaryWindows &secondaryWindows)
+void bossKeyPressed(QWidget *mainWindow, TrayIcon &tray, const SecondaryWindows &secondaryWindows)
 {
     if (mainWindow->isVisible()) {
-        tray_hide_icon();
+        tray.hideIcon();
         mainWindow->hide();
         for (QWidget *window : secondaryWindows()) {
             if (window)
                 window->close();
         }
     } else {
-        tray_show_icon();
+        tray.showIcon();
         // Cleared before showing, so the window is not mapped iconified.
         restoreFromMinimised(mainWindow);
         mainWindow->show();
@@ -27,12 +27,12 @@ void bossKeyPressed(QWidget *mainWindow, const SecondaryWindows &secondaryWindow
 
 } // namespace
 
-bool RegisterBossKey(QWidget *mainWindow, SecondaryWindows secondaryWindows)
+bool RegisterBossKey(QWidget *mainWindow, TrayIcon &tray, SecondaryWindows secondaryWindows)
 {
     auto *hotKey = new GlobalHotKey(mainWindow);
     QObject::connect(hotKey, &GlobalHotKey::pressed, mainWindow,
-                     [mainWindow, secondaryWindows = std::move(secondaryWindows)] {
-                         bossKeyPressed(mainWindow, secondaryWindows);
+                     [mainWindow, &tray, secondaryWindows = std::move(secondaryWindows)] {
+                         bossKeyPressed(mainWindow, tray, secondaryWindows);
                      });
     if (hotKey->grab(Qt::Key_S, Qt::ControlModifier))
         return true;

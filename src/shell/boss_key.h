@@ -6,6 +6,7 @@
 #include <functional>
 
 class QWidget;
+class TrayIcon;
 
 // Captions of the boss key label `renj`.
 inline const QString kBossKeyCaption = QStringLiteral("老板键 Ctrl+S");
@@ -17,8 +18,9 @@ inline const QString kBossKeyConflictText = QStringLiteral("老板键ctrlt+s与�
 using SecondaryWindows = std::function<QList<QWidget *>()>;
 
 // Claims Control+S for the whole desktop. Each press while `mainWindow` is visible removes
-// the tray icon, hides the window and closes the secondary windows; the next press adds the
-// tray icon, shows the window and restores it when minimised. False when the key could not
+// `tray`'s icon, hides the window and closes the secondary windows; the next press adds the
+// icon back, shows the window and restores it when minimised. False when the key could not
 // be claimed (another program holds it, or the session has no global keys): the caller puts
-// kBossKeyConflictText on `renj`, and the key does nothing. The claim ends with `mainWindow`.
-bool RegisterBossKey(QWidget *mainWindow, SecondaryWindows secondaryWindows);
+// kBossKeyConflictText on `renj`, and the key does nothing. The claim ends with `mainWindow`;
+// `tray` outlives it.
+bool RegisterBossKey(QWidget *mainWindow, TrayIcon &tray, SecondaryWindows secondaryWindows);

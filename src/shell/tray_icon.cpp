@@ -9,26 +9,10 @@
 #include <QDBusConnectionInterface>
 #include <QIcon>
 #include <QMenu>
-#include <QPointer>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QWidget>
 
 namespace {
-
-struct Tray {
-    QPointer<QWidget> window;
-    QPointer<QMenu> menu;
-    QPointer<QSystemTrayIcon> icon;
-    const Settings *settings = nullptr;
-    TrayIconRecord record;
-};
-
-Tray &tray()
-{
-    static Tray state;
-    return state;
-}
 
 QIcon windowIcon(QWidget *window)
 {
@@ -52,9 +36,26 @@ TrayClick clickOf(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void tray_proc(QSystemTrayIcon::ActivationReason reason)
+// Qt hands balloons to the desktop's notification server when a status-notifier watcher
+// serves the tray, and that server reads their text as markup; otherwise Qt draws them itself,
+// as plain text. The text is the portal's in part (game names), so markup in it stays text.
+QString balloonTextShown(const QString &text)
 {
-    QWidget *window = tray().window;
+    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    const bool markup = bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+    return markup ? text.toHtmlEscaped() : text;
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(const Settings &settings) : settings_(settings) {}
+
+// A window that outlives this object keeps no icon whose clicks call into it.
+TrayIcon::~TrayIcon() { delete icon_.data(); }
+
+void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
+{
+    QWidget *window = window_;
     if (!window)
         return;
     switch (trayClickAction(clickOf(reason), {window->isMinimized(), window->isVisible()})) {
@@ -68,92 +69,65 @@ void tray_proc(QSystemTrayIcon::ActivationReason reason)
         window->show();
         break;
     case TrayAction::PopUpMenu:
-        if (tray().menu)
-            tray().menu->popup(QCursor::pos());
+        if (menu_)
+            menu_->popup(QCursor::pos());
         break;
     case TrayAction::None:
         break;
     }
 }
 
-void sendRecord(QSystemTrayIcon *icon, QWidget *window)
+void TrayIcon::sendRecord()
 {
-    icon->setIcon(windowIcon(window));
-    icon->setToolTip(tray().record.tip);
+    icon_->setIcon(windowIcon(window_));
+    icon_->setToolTip(record_.tip);
 }
 
-// Qt hands balloons to the desktop's notification server when a status-notifier watcher
-// serves the tray, and that server reads their text as markup; otherwise Qt draws them itself,
-// as plain text. The text is the portal's in part (game names), so markup in it stays text.
-QString balloonTextShown(const QString &text)
+void TrayIcon::install(QWidget *window, QMenu *menu, const QString &tip)
 {
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    const bool markup = bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
-    return markup ? text.toHtmlEscaped() : text;
-}
-
-} // namespace
-
-void tray_install(QWidget *window, QMenu *menu, const QString &tip, const Settings &settings)
-{
-    Tray &state = tray();
-    if (state.icon)
+    if (icon_)
         return;
-    state.window = window;
-    state.menu = menu;
-    state.settings = &settings;
-    state.record = trayRecordForInstall(tip);
+    window_ = window;
+    menu_ = menu;
+    record_ = trayRecordForInstall(tip);
     // Owned by the window, so the icon cannot outlive what its clicks act on.
-    state.icon = new QSystemTrayIcon(window);
-    QObject::connect(state.icon, &QSystemTrayIcon::activated, state.icon, &tray_proc);
-    sendRecord(state.icon, window);
-    state.icon->show();
+    icon_ = new QSystemTrayIcon(window);
+    QObject::connect(icon_, &QSystemTrayIcon::activated, icon_,
+                     [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
+    sendRecord();
+    icon_->show();
 }
 
-void tray_balloon(const QString &message)
+void TrayIcon::balloon(const QString &message)
 {
-    Tray &state = tray();
-    if (!state.icon || !state.window || state.settings->isOff(Setting::BalloonTips))
+    if (!icon_ || !window_ || settings_.isOff(Setting::BalloonTips))
         return;
-    trayRecordBalloon(state.record, message, state.window->windowTitle());
-    sendRecord(state.icon, state.window);
-    state.icon->showMessage(state.record.balloonTitle, balloonTextShown(state.record.balloonText),
-                            QSystemTrayIcon::Information);
+    trayRecordBalloon(record_, message, window_->windowTitle());
+    sendRecord();
+    icon_->showMessage(record_.balloonTitle, balloonTextShown(record_.balloonText), QSystemTrayIcon::Information);
 }
 
-void tray_remove()
+void TrayIcon::remove()
 {
-    Tray &state = tray();
-    state.record.flags = 0;
-    delete state.icon.data();
+    record_.flags = 0;
+    delete icon_.data();
 }
 
-void tray_hide_icon()
+void TrayIcon::hideIcon()
 {
-    if (tray().icon)
-        tray().icon->hide();
+    if (icon_)
+        icon_->hide();
 }
 
-void tray_show_icon()
+void TrayIcon::showIcon()
 {
-    Tray &state = tray();
-    if (!state.icon || !state.window)
+    if (!icon_ || !window_)
         return;
-    sendRecord(state.icon, state.window);
-    state.icon->show();
+    sendRecord();
+    icon_->show();
 }
 
-bool tray_in_notification_area()
+bool TrayIcon::inNotificationArea() const
 {
-    return tray().icon && tray().icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-const TrayIconRecord &tray_record()
-{
-    return tray().record;
-}
-
-QSystemTrayIcon *tray_icon()
-{
-    return tray().icon;
+    return icon_ && icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }

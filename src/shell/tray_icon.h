@@ -2,32 +2,52 @@
 
 #include "shell/tray_record.h"
 
+#include <QPointer>
+#include <QSystemTrayIcon>
+
 class QMenu;
 class Settings;
-class QSystemTrayIcon;
 class QString;
 class QWidget;
 
-// The client's one notification-area icon. A left click shows, hides or restores `window`
-// (trayClickAction), a right click pops up `menu` at the cursor. After tray_remove the other
-// calls do nothing until tray_install runs again. Texts longer than their field are cut (TrayIconRecord).
-// `settings` outlives the icon; the balloons ask it each time.
-void tray_install(QWidget *window, QMenu *menu, const QString &tip, const Settings &settings);
+// The client's one notification-area icon. A left click shows, hides or restores the window
+// given to install (trayClickAction), a right click pops up the menu at the cursor. Before
+// install and after remove the other calls do nothing. Texts longer than their field are cut
+// (TrayIconRecord). This object lives for the whole run; the icon it shows belongs to the window,
+// so it cannot outlive what its clicks act on.
+class TrayIcon {
+public:
+    // `settings` outlives this object; the balloons ask it each time.
+    explicit TrayIcon(const Settings &settings);
+    ~TrayIcon();
+    TrayIcon(const TrayIcon &) = delete;
+    TrayIcon &operator=(const TrayIcon &) = delete;
 
-// A balloon under kBalloonTitle with the information icon; none when the player switched
-// balloon tips off (Setting::BalloonTips is 1).
-void tray_balloon(const QString &message);
+    // Does nothing while an icon is shown already.
+    void install(QWidget *window, QMenu *menu, const QString &tip);
+    // A balloon under kBalloonTitle with the information icon; none when the player switched
+    // balloon tips off (Setting::BalloonTips is 1).
+    void balloon(const QString &message);
+    void remove();
+    // The boss key takes the icon away and brings it back with the record unchanged.
+    void hideIcon();
+    void showIcon();
 
-void tray_remove();
-// The boss key takes the icon away and brings it back with the record unchanged.
-void tray_hide_icon();
-void tray_show_icon();
+    // Whether the icon sits in a notification area now, so a window hidden to the tray can be
+    // brought back through it.
+    bool inNotificationArea() const;
 
-// Whether the icon sits in a notification area now, so a window hidden to the tray can be
-// brought back through it.
-bool tray_in_notification_area();
+    // What the icon currently carries, and the icon itself (null before install and after remove).
+    const TrayIconRecord &record() const { return record_; }
+    QSystemTrayIcon *icon() const { return icon_; }
 
-// What the icon currently carries, and the icon itself (null before tray_install and after
-// tray_remove).
-const TrayIconRecord &tray_record();
-QSystemTrayIcon *tray_icon();
+private:
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    void sendRecord();
+
+    const Settings &settings_;
+    QPointer<QWidget> window_;
+    QPointer<QMenu> menu_;
+    QPointer<QSystemTrayIcon> icon_;
+    TrayIconRecord record_;
+};

@@ -8,7 +8,6 @@
 #include "chrome/click_label.h"
 #include "pane_driver.h"
 #include "portal_process.h"
-#include "shell/tray_icon.h"
 #include "sound_server.h"
 #include "temp_home.h"
 
@@ -155,7 +154,7 @@ TEST_F(GameTools, ScreenshotSavesTheGameAsABitmapOnTheDesktop)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), pane("Web2")->size());
     EXPECT_EQ(colourCoverage(image, Qt::red, 0.3), "");
-    EXPECT_EQ(tray_record().balloonText, "截图完成。路径:" + desktop("%u6D4B/" + shots.first()));
+    EXPECT_EQ(context->tray().record().balloonText, "截图完成。路径:" + desktop("%u6D4B/" + shots.first()));
     EXPECT_TRUE(tool(4)->isEnabled());
 }
 
@@ -201,7 +200,7 @@ TEST_F(GameTools, AFailedToolClaimsNoSuccess)
         const QString toolTip = tool(failure.tool)->toolTip();
         window->c_z_click(failure.tool);
         settleFor(1500); // the sound server is asked on a worker thread
-        EXPECT_FALSE(tray_record().balloonText.startsWith("截图完成"));
+        EXPECT_FALSE(context->tray().record().balloonText.startsWith("截图完成"));
         EXPECT_EQ(tool(failure.tool)->toolTip(), toolTip);
         EXPECT_TRUE(tool(failure.tool)->isEnabled());
     }

@@ -4,7 +4,6 @@
 #include "dialogs/message_box.h"
 #include "chrome/click_label.h"
 #include "pane_driver.h"
-#include "shell/tray_icon.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -182,5 +181,5 @@ TEST_F(ListPanelTest, AddingToFavourites)
     pane("Web1")->navigate("veloflash://0002$$$b$$$%u6D4B/");
     window->c_z_click(3);
     EXPECT_EQ(home().read("app/date_c.dat"), "%u6D4B|2|b|1\r\nX|9|x|1\r\n");
-    EXPECT_EQ(tray_record().balloonText, "已添加到收藏!%u6D4B");
+    EXPECT_EQ(context->tray().record().balloonText, "已添加到收藏!%u6D4B");
 }

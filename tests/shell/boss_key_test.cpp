@@ -63,7 +63,7 @@ protected:
 
     bool registerKey()
     {
-        return RegisterBossKey(window_.get(), [this] { return QList<QWidget *>{settings_.data()}; });
+        return RegisterBossKey(window_.get(), *tray_, [this] { return QList<QWidget *>{settings_.data()}; });
     }
 
     // Another program takes Control+S before this one.
@@ -76,7 +76,7 @@ protected:
 
     static bool pressControlS() { return xdotool({"key", "ctrl+s"}); }
 
-    static bool iconShown() { return tray_icon() && tray_icon()->isVisible(); }
+    bool iconShown() const { return tray_->icon() && tray_->icon()->isVisible(); }
 
     TempHome home_;
     Settings config_{home_.path()};
@@ -97,7 +97,7 @@ TEST_F(BossKeyTest, HidesEverythingAndBringsWindowAndIconBack)
 
     ASSERT_TRUE(pressControlS());
     ASSERT_TRUE(QTest::qWaitFor([this] { return window_->isVisible(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return iconShown(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return iconShown(); }, 3000));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 

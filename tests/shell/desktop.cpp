@@ -1,7 +1,5 @@
 #include "desktop.h"
 
-#include "shell/tray_icon.h"
-
 #include <QGuiApplication>
 #include <QMenu>
 #include <QRect>
@@ -125,7 +123,7 @@ void DesktopTest::SetUp()
 
 void DesktopTest::TearDown()
 {
-    tray_remove();
+    tray_.reset();
     window_.reset();
 }
 
@@ -133,14 +131,16 @@ void DesktopTest::installTray(const Settings &settings)
 {
     menu_ = new QMenu(window_.get());
     menu_->addAction("软件设置");
-    tray_install(window_.get(), menu_, window_->windowTitle(), settings);
-    ASSERT_TRUE(QTest::qWaitFor([] { return iconDocked(); }, 5000)) << "the icon did not dock";
+    tray_ = std::make_unique<TrayIcon>(settings);
+    tray_->install(window_.get(), menu_, window_->windowTitle());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return iconDocked(); }, 5000)) << "the icon did not dock";
 }
 
-bool DesktopTest::iconDocked()
+bool DesktopTest::iconDocked() const
 {
     // Until the host has taken the icon in, it sits at the origin; the host is top right.
-    return tray_icon() && tray_icon()->isVisible() && tray_icon()->geometry().x() > 0;
+    const QSystemTrayIcon *icon = tray_ ? tray_->icon() : nullptr;
+    return icon && icon->isVisible() && icon->geometry().x() > 0;
 }
 
 bool DesktopTest::exposed() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/tray_icon.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QWidget>
@@ -37,13 +39,14 @@ protected:
     // Removes the tray icon, if any, and the window.
     void TearDown() override;
 
-    // The tray icon with a one-item main menu `menu_`, docked; its balloons follow `settings`.
+    // The tray icon `tray_` with a one-item main menu `menu_`, docked; its balloons follow `settings`.
     void installTray(const Settings &settings);
-    static bool iconDocked();
+    bool iconDocked() const;
     bool exposed() const;
 
     std::unique_ptr<QWidget> window_;
     QMenu *menu_ = nullptr;
+    std::unique_ptr<TrayIcon> tray_;
 
 private:
     static TestDesktop *desktop_;

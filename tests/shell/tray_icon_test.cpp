@@ -36,7 +36,7 @@ protected:
         installTray(settings_);
     }
 
-    bool clickIcon(int button) { return clickAt(tray_icon()->geometry(), button); }
+    bool clickIcon(int button) { return clickAt(tray_->icon()->geometry(), button); }
 
     TempHome home_;
     Settings settings_{home_.path()};
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(TrayIconTest, InstalledIconShowsThePictureAndTheCaptionAsTip)
 {
-    EXPECT_EQ(tray_icon()->toolTip(), "Tamsa游戏盒");
-    EXPECT_FALSE(tray_icon()->icon().isNull());
+    EXPECT_EQ(tray_->icon()->toolTip(), "Tamsa游戏盒");
+    EXPECT_FALSE(tray_->icon()->icon().isNull());
 }
 
 TEST_F(TrayIconTest, LeftClickHidesAVisibleWindowAndShowsItAgain)
@@ -76,7 +76,7 @@ TEST_F(TrayIconTest, RightClickPopsUpTheMenuAtTheCursor)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }, 3000));
     EXPECT_TRUE(menu_->isVisible());
     // Popped up where the click was, not somewhere the window chose.
-    const QPoint centre = tray_icon()->geometry().center();
+    const QPoint centre = tray_->icon()->geometry().center();
     EXPECT_LT((menu_->geometry().topLeft() - centre).manhattanLength(), 150)
         << menu_->geometry().x() << "," << menu_->geometry().y();
     EXPECT_TRUE(window_->isVisible());
@@ -86,7 +86,7 @@ TEST_F(TrayIconTest, RightClickPopsUpTheMenuAtTheCursor)
 TEST_F(TrayIconTest, BalloonShowsTheNoticeTitleAndCutsLongTexts)
 {
     const QString longText = QString(300, QChar(u'游'));
-    tray_balloon(longText);
+    tray_->balloon(longText);
     ASSERT_TRUE(QTest::qWaitFor([] { return !balloonTexts().isEmpty(); }, 3000));
     EXPECT_TRUE(balloonTexts().contains("Tamsa游戏盒提示:")) << balloonTexts().join('|').toStdString();
     EXPECT_TRUE(balloonTexts().contains(longText.left(256)));
@@ -96,7 +96,7 @@ TEST_F(TrayIconTest, MarkupInABalloonIsShownAsItIs)
 {
     // Qt draws the balloon of an XEmbed tray itself, as plain text: nothing to escape.
     const QString text = "已添加到收藏!<b>粗</b> & <img src=\"x\">";
-    tray_balloon(text);
+    tray_->balloon(text);
     ASSERT_TRUE(QTest::qWaitFor([] { return !balloonTexts().isEmpty(); }, 3000));
     EXPECT_TRUE(balloonTexts().contains(text)) << balloonTexts().join('|').toStdString();
 }
@@ -104,28 +104,28 @@ TEST_F(TrayIconTest, MarkupInABalloonIsShownAsItIs)
 TEST_F(TrayIconTest, BalloonTipsSwitchedOffShowNothing)
 {
     home_.write(Settings::kFileName, "[S_q]\r\ns_pao=1\r\n");
-    tray_balloon("已添加到收藏!game");
+    tray_->balloon("已添加到收藏!game");
     QTest::qWait(300);
     EXPECT_TRUE(balloonTexts().isEmpty());
-    EXPECT_TRUE(tray_record().balloonText.isEmpty());
+    EXPECT_TRUE(tray_->record().balloonText.isEmpty());
 
     home_.write(Settings::kFileName, "[S_q]\r\ns_pao=2\r\n");
-    tray_balloon("已添加到收藏!game");
-    EXPECT_EQ(tray_record().balloonText, "已添加到收藏!game");
+    tray_->balloon("已添加到收藏!game");
+    EXPECT_EQ(tray_->record().balloonText, "已添加到收藏!game");
 }
 
 TEST_F(TrayIconTest, IconAddedAgainKeepsTheLastBalloon)
 {
-    tray_balloon("截图完成。路径:/tmp/a.bmp");
-    const TrayIconRecord before = tray_record();
-    tray_hide_icon();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !tray_icon()->isVisible(); }, 3000));
-    tray_show_icon();
-    ASSERT_TRUE(QTest::qWaitFor([] { return iconDocked(); }, 5000));
-    EXPECT_EQ(tray_record().balloonText, before.balloonText);
-    EXPECT_EQ(tray_record().balloonTitle, before.balloonTitle);
-    EXPECT_EQ(tray_record().balloonIconFlags, 1);
-    EXPECT_EQ(tray_icon()->toolTip(), "Tamsa游戏盒");
+    tray_->balloon("截图完成。路径:/tmp/a.bmp");
+    const TrayIconRecord before = tray_->record();
+    tray_->hideIcon();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !tray_->icon()->isVisible(); }, 3000));
+    tray_->showIcon();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return iconDocked(); }, 5000));
+    EXPECT_EQ(tray_->record().balloonText, before.balloonText);
+    EXPECT_EQ(tray_->record().balloonTitle, before.balloonTitle);
+    EXPECT_EQ(tray_->record().balloonIconFlags, 1);
+    EXPECT_EQ(tray_->icon()->toolTip(), "Tamsa游戏盒");
     // The re-added icon still answers clicks.
     ASSERT_TRUE(clickIcon(1));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->isVisible(); }, 3000));
@@ -133,13 +133,13 @@ TEST_F(TrayIconTest, IconAddedAgainKeepsTheLastBalloon)
 
 TEST_F(TrayIconTest, RemovedIconIsGoneAndLaterCallsDoNothing)
 {
-    tray_remove();
-    EXPECT_EQ(tray_icon(), nullptr);
-    EXPECT_EQ(tray_record().flags, 0);
-    tray_balloon("下载任务还未完成，请稍后操作..game");
-    tray_show_icon();
-    EXPECT_EQ(tray_icon(), nullptr);
-    EXPECT_TRUE(tray_record().balloonText.isEmpty());
+    tray_->remove();
+    EXPECT_EQ(tray_->icon(), nullptr);
+    EXPECT_EQ(tray_->record().flags, 0);
+    tray_->balloon("下载任务还未完成，请稍后操作..game");
+    tray_->showIcon();
+    EXPECT_EQ(tray_->icon(), nullptr);
+    EXPECT_TRUE(tray_->record().balloonText.isEmpty());
 }
 
 } // namespace

@@ -69,7 +69,7 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         menu_.addAction("软件设置");
-        tray_install(&window_, &menu_, window_.windowTitle(), settings_);
+        tray_.install(&window_, &menu_, window_.windowTitle());
         // Each icon registers under the bus name of its own connection; the watcher prints them.
         ASSERT_TRUE(waitUntil(
             [this] {
@@ -82,7 +82,7 @@ protected:
             10000))
             << "the icon did not register";
     }
-    void TearDown() override { tray_remove(); }
+    void TearDown() override { tray_.remove(); }
 
     // A call of the panel on the icon, answered while the event loop runs.
     void callItem(const char *method)
@@ -97,6 +97,7 @@ protected:
     static inline std::unique_ptr<QProcess> daemon_;
     TempHome home_;
     Settings settings_{home_.path()};
+    TrayIcon tray_{settings_};
     QWidget window_;
     QMenu menu_;
     QString item_;
@@ -106,7 +107,7 @@ protected:
 
 TEST_F(TrayOnTheBus, TheIconRegistersWithThePanelAndItsClicksActOnTheWindow)
 {
-    EXPECT_TRUE(tray_in_notification_area());
+    EXPECT_TRUE(tray_.inNotificationArea());
 
     callItem("Activate");
     EXPECT_TRUE(waitUntil([this] { return !window_.isVisible(); }, 5000)) << "a left click hides the window";
@@ -123,8 +124,8 @@ TEST_F(TrayOnTheBus, TheIconRegistersWithThePanelAndItsClicksActOnTheWindow)
 
 TEST_F(TrayOnTheBus, BalloonsReachTheNotificationDaemonWithTheirTitleAndText)
 {
-    tray_balloon("已添加到收藏!连连看");
-    tray_balloon("截图完成。路径:/home/player/Desktop/连连看/1.bmp");
+    tray_.balloon("已添加到收藏!连连看");
+    tray_.balloon("截图完成。路径:/home/player/Desktop/连连看/1.bmp");
     QList<std::pair<QString, QString>> received;
     EXPECT_TRUE(waitUntil([&] { return (received = notifications()).size() >= 2; }, 10000));
     const QList<std::pair<QString, QString>> expected{
@@ -136,10 +137,10 @@ TEST_F(TrayOnTheBus, BalloonsReachTheNotificationDaemonWithTheirTitleAndText)
 TEST_F(TrayOnTheBus, MarkupInABalloonReachesTheDaemonAsText)
 {
     // A game name is the portal's: the daemon reads bodies as markup, so it gets them escaped.
-    tray_balloon("已添加到收藏!<b>粗</b> & <img src=\"x\">");
+    tray_.balloon("已添加到收藏!<b>粗</b> & <img src=\"x\">");
     QList<std::pair<QString, QString>> received;
     EXPECT_TRUE(waitUntil([&] { return !(received = notifications()).isEmpty(); }, 10000));
     ASSERT_FALSE(received.isEmpty());
     EXPECT_EQ(received.last().second, "已添加到收藏!&lt;b&gt;粗&lt;/b&gt; &amp; &lt;img src=&quot;x&quot;&gt;");
-    EXPECT_EQ(tray_record().balloonText, "已添加到收藏!<b>粗</b> & <img src=\"x\">");
+    EXPECT_EQ(tray_.record().balloonText, "已添加到收藏!<b>粗</b> & <img src=\"x\">");
 }

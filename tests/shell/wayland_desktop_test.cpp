@@ -2,7 +2,9 @@
 // native Wayland client, and there no program may claim a key for the whole desktop; the
 // client prefers X11 and runs through XWayland, where its window class and boss key work.
 #include "pane_driver.h"
+#include "settings/settings.h"
 #include "shell/boss_key.h"
+#include "shell/tray_icon.h"
 #include "temp_home.h"
 
 #include <QGuiApplication>
@@ -32,7 +34,9 @@ TEST(WaylandDesktop, ANativeWaylandWindowCannotClaimTheBossKey)
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_FALSE(RegisterBossKey(&window, {}));
+    const Settings settings{QString()}; // never read: no key, no press
+    TrayIcon tray(settings);
+    EXPECT_FALSE(RegisterBossKey(&window, tray, {}));
 }
 
 TEST(WaylandDesktop, TheClientRunsThroughXWaylandWithItsWindowClassAndBossKey)
