@@ -21,6 +21,8 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <optional>
+
 namespace {
 
 // Private links load nothing. With a handler behind their schemes the engine hands every
@@ -137,30 +139,37 @@ void addEngineSwitches()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-QPointer<QWebEngineProfile> &profileMade()
+struct ProfileFolders {
+    QString program;
+    QString install;
+};
+
+// Named by the application context at start; the profile itself is made with the first pane,
+// so a start that only hands over to the running client never starts the engine.
+std::optional<ProfileFolders> &namedFolders()
 {
-    static QPointer<QWebEngineProfile> profile;
-    return profile;
+    static std::optional<ProfileFolders> folders;
+    return folders;
 }
 
 } // namespace
 
-void makeSharedWebProfile(const QString &programFolder, const QString &installFolder)
+void useWebProfileFolders(const QString &programFolder, const QString &installFolder)
 {
-    QPointer<QWebEngineProfile> &profile = profileMade();
-    if (profile)
-        return;
-    Q_INIT_RESOURCE(browser);
-    addEngineSwitches();
-    profile = new QWebEngineProfile(QStringLiteral("gamebox"), qApp);
-    profile->setPersistentStoragePath(programFolder + "/profile");
-    profile->setCachePath(programFolder + "/profile/cache");
-    configure(profile, installFolder + "/app/ruffle");
+    namedFolders() = ProfileFolders{programFolder, installFolder};
 }
 
 QWebEngineProfile *sharedWebProfile()
 {
-    if (!profileMade())
-        makeSharedWebProfile(programFolder(), installFolder());
-    return profileMade();
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        const ProfileFolders folders = namedFolders().value_or(ProfileFolders{programFolder(), installFolder()});
+        Q_INIT_RESOURCE(browser);
+        addEngineSwitches();
+        profile = new QWebEngineProfile(QStringLiteral("gamebox"), qApp);
+        profile->setPersistentStoragePath(folders.program + "/profile");
+        profile->setCachePath(folders.program + "/profile/cache");
+        configure(profile, folders.install + "/app/ruffle");
+    }
+    return profile;
 }

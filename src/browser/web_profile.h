@@ -7,10 +7,9 @@ class QString;
 // The one profile every pane shares, stored in the program folder's "profile" folder, so that
 // cookies and game saves (Flash shared objects live in the pages' local storage) survive a
 // restart. It carries the engine settings, the user scripts and the emulator's scheme handler
-// for the installation's emulator. The application context makes it with its folders before
-// any pane exists; later calls change nothing, since the engine keeps it for the process.
-void makeSharedWebProfile(const QString &programFolder, const QString &installFolder);
-
-// The profile; a program that shows panes without the client's context gets it made on the
-// folders found at that moment.
+// for the installation's emulator. Made on first use, on the folders the application context
+// named (else on those found at that moment); the engine keeps it for the process.
 QWebEngineProfile *sharedWebProfile();
+
+// The folders the profile will be made on; the application context names them at start.
+void useWebProfileFolders(const QString &programFolder, const QString &installFolder);

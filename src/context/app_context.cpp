@@ -6,5 +6,5 @@ AppContext::AppContext(QString programFolder, QString installFolder)
     : programFolder_(std::move(programFolder)), installFolder_(std::move(installFolder)),
       settings_(programFolder_), records_(programFolder_ + "/app"), tray_(settings_)
 {
-    makeSharedWebProfile(programFolder_, installFolder_);
+    useWebProfileFolders(programFolder_, installFolder_);
 }
