@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
 class Settings;
 enum class Setting;
-
-#include <array>
 
 // The settings page's four check boxes Check1(0..3), by index, and the two-state settings
 // they edit: "1" when unchecked, "2" when checked.

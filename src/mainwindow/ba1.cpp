@@ -3,6 +3,7 @@
 #include "browser/browser_pane.h"
 #include "base/program_folder.h"
 #include "chrome/window_background.h"
+#include "chrome/window_size.h"
 #include "context/app_context.h"
 #include "dialogs/ad_window.h"
 #include "dialogs/popup_menus.h"
@@ -76,9 +77,8 @@ void BA1::Form_Load()
     const QString machineId = settings.text(Setting::MachineId);
     LocalVersion_ = settings.text(Setting::Version);
     if (settings.isOn(Setting::RestoreSize)) {
-        // The saved size is in twips, 15 to a pixel.
         const QSize twips = settings.savedSizeTwips();
-        resize(twips.width() / 15, twips.height() / 15);
+        resize(twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
     }
     move(WorkArea_.center() - rect().center()); // centred at the size it opens with
     p_p(0);

@@ -1,7 +1,5 @@
 #include "settings/settings.h"
 
-#include "settings/log.h"
-
 #include <QFileInfo>
 
 namespace {
@@ -110,10 +108,7 @@ int Settings::number(Setting setting) const { return parseInt32(text(setting)).v
 bool Settings::write(Setting setting, const QString &value)
 {
     const Row &row = rowOf(setting);
-    const bool written = ini_.write(row.section, row.key, value);
-    if (!written)
-        qCWarning(lcSettings) << "a setting could not be written:" << row.section << row.key << path();
-    return written;
+    return ini_.write(row.section, row.key, value); // a failure is logged there
 }
 
 void Settings::saveSizeTwips(QSize twips)
