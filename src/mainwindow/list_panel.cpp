@@ -91,9 +91,10 @@ void ListPanel::deleteEntry(const QString &link)
     const std::optional<int> line = entryLineNumber(link, "delk://");
     if (!line)
         return;
-    if (current_ == ListKind::Downloads) {
-        removeDownloadedGame(programFolder_, records_.recordAt(current_, *line).value(1));
-    }
+    // The file the entry opens: field 2 keeps the id as the link gave it ("007"), field 1 only
+    // its number, which names another game's file ("7").
+    if (current_ == ListKind::Downloads)
+        removeDownloadedGame(programFolder_, records_.recordAt(current_, *line).value(2));
     records_.RemoveRecord(current_, *line);
 }
 

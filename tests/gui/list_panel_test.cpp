@@ -98,21 +98,29 @@ TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
 
 TEST_F(ListPanelTest, DeletingADownloadRemovesItsFileThenItsLine)
 {
-    writeRecords(ListKind::Downloads, "G|5|5|1\r\nH|6|6|1\r\nI|7|7|1\r\n");
+    // "007" and "7" are two games: the record keeps the id's number and its text as it came.
+    writeRecords(ListKind::Downloads, "G|5|5|1\r\nH|6|6|1\r\nI|7|7|1\r\nB|7|007|1\r\n");
     writeSwf("6");
-    writeSwf("7");
+    home().write("flash/7.swf", "FWS seven");
+    home().write("flash/007.swf", "FWS double-o seven");
     // The files the games load beside their movies.
     home().write("flash/6/levels/1.swf", "FWS level");
     home().write("flash/7/data.xml", "<x/>");
+    home().write("flash/007/data.xml", "<bond/>");
     openWindow();
     showList(2);
     pane("Web3")->navigate("delk://2");
     EXPECT_FALSE(home().exists("flash/6.swf"));
     EXPECT_FALSE(home().exists("flash/6"));
-    EXPECT_TRUE(home().exists("flash/7.swf"));
-    EXPECT_TRUE(home().exists("flash/7/data.xml"));
-    EXPECT_EQ(home().read("app/date_d.dat"), "G|5|5|1\r\nI|7|7|1\r\n");
+    EXPECT_EQ(home().read("app/date_d.dat"), "G|5|5|1\r\nI|7|7|1\r\nB|7|007|1\r\n");
     EXPECT_TRUE(QString(QStringDecoder("GB18030").decode(home().read("app/d.htm"))).contains("open://2>·I<"));
+
+    pane("Web3")->navigate("delk://3");
+    EXPECT_FALSE(home().exists("flash/007.swf"));
+    EXPECT_FALSE(home().exists("flash/007"));
+    EXPECT_EQ(home().read("flash/7.swf"), "FWS seven");
+    EXPECT_EQ(home().read("flash/7/data.xml"), "<x/>");
+    EXPECT_EQ(home().read("app/date_d.dat"), "G|5|5|1\r\nI|7|7|1\r\n");
 }
 
 TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
