@@ -17,3 +17,7 @@ QList<QByteArray> splitLines(const QByteArray &text);
 
 // The same lines, handed to `visit` one by one without copying, until it returns false.
 void forEachLine(QByteArrayView text, const std::function<bool(QByteArrayView line)> &visit);
+
+// Whether text names exactly one entry inside a folder: not empty, "." or "..", and without
+// "/", "\" or a control character, any of which would name something else or nothing.
+bool isPlainFileName(const QString &name);

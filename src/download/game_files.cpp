@@ -1,6 +1,8 @@
 #include "download/game_files.h"
 #include "download/log.h"
 
+#include "base/file_io.h"
+
 #include "records/game_link.h"
 
 #include <QDir>
@@ -12,17 +14,6 @@ namespace {
 
 // The longest path kept for one file; file systems refuse longer names anyway.
 constexpr qsizetype kLongestKeptPath = 1024;
-
-bool isSafeSegment(const QString &segment)
-{
-    if (segment.isEmpty() || segment == "." || segment == "..")
-        return false;
-    for (const QChar c : segment) {
-        if (c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
-}
 
 int portOf(const QUrl &url) { return url.port(url.scheme() == "https" ? 443 : 80); }
 
@@ -44,7 +35,7 @@ RequestPlace placeOfRequest(const QUrl &movie, const QUrl &requested)
     QStringList segments;
     for (const QString &encoded : path.mid(folder.size()).split('/')) {
         const QString segment = QUrl::fromPercentEncoding(encoded.toUtf8());
-        if (!isSafeSegment(segment))
+        if (!isPlainFileName(segment))
             return {RequestKind::Unsafe, {}};
         segments << segment;
     }

@@ -2,6 +2,7 @@
 // info pane and leaving full screen; and the download strip the game download flow shows.
 #include "mainwindow/game_view.h"
 
+#include "base/file_io.h"
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
 #include "chrome/skin_button.h"
@@ -132,7 +133,8 @@ void GameView::takeScreenshot()
     GameName_.remove('\\');
     GameName_.remove('/'); // a "/" would lead the folder out of the desktop
     GameName_ = GameName_.trimmed();
-    if (GameName_.isEmpty()) {
+    // "." or ".." would put the shots on the desktop itself or above it.
+    if (!isPlainFileName(GameName_)) {
         MessageBox::inform(window(), "游戏错误，无法完成截图！");
         button->setEnabled(true);
         return;

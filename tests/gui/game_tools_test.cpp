@@ -165,7 +165,7 @@ TEST_F(GameTools, ScreenshotNamesStayOnTheDesktop)
     window->c_z_click(4);
     EXPECT_EQ(QDir(desktop("....x")).entryList({"*.bmp"}, QDir::Files).size(), 1);
 
-    for (const char *name : {"   ", "\\\\"}) {
+    for (const char *name : {"   ", "\\\\", ".", "..", "/..", " .. ", "a\tb", "\x7f"}) {
         pane("Web1")->navigate(QString("veloflash://1003$$$click$$$") + name);
         ASSERT_EQ(window->GameName(), name);
         MessageBox::queueAnswer(QMessageBox::Ok);
