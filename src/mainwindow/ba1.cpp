@@ -145,8 +145,10 @@ void BA1::ShowTab(int n)
     if (!next)
         return;
     titleBar_->selectTab(TitleSlot(CurrentTab_), TitleSlot(n));
-    next->show();
-    next->raise();
+    // While the portal failed, its tab shows the error panel in place of the pane.
+    QWidget *shown = next == zz[0] && PortalError_ == 1 ? zzer : next;
+    shown->show();
+    shown->raise();
     // The keys go to the page shown, before the page left hides: hidden first, it would hand
     // them along the focus chain to the ad strip, and the player's next click into the page
     // shown would first move them back (a blur and a focus through the engine ahead of the

@@ -79,10 +79,14 @@ void BA1::Web1_NavigateError(const QString &url)
         return;
     zz[0]->hide();
     zzer->show();
-    zzer->raise();
     webe->setText(QString::fromUtf8(kPortalErrorText));
     webe->adjustSize();
     PortalError_ = 1;
+    // The panel is the portal tab's: a game or list the player is looking at stays in front.
+    if (QWidget *current = tabPage(CurrentTab_); current && current != zz[0])
+        current->raise();
+    else
+        zzer->raise();
 }
 
 void BA1::adweb_DownloadComplete()

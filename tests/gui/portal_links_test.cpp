@@ -167,7 +167,17 @@ TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
     Settings(home().path()).write(Setting::Portal, base);
 
     openWindow(false);
+    // A movie named on the command line plays, and the portal's failure leaves it in front.
+    window->openMovieFile(QFile::encodeName(builtGame("test-solid.swf")));
+    const QPoint gameCentre = pane("Web2")->mapTo(window.get(), pane("Web2")->rect().center());
+    const auto frontAtGame = [&] { return window->childAt(gameCentre); };
     ASSERT_TRUE(waitUntil([&] { return window->PortalError() == 1; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), Qt::red, 0.5).isEmpty(); }, 20000));
+    EXPECT_TRUE(tabPage(1)->isAncestorOf(frontAtGame()));
+    EXPECT_EQ(window->CurrentTab(), 7);
+    // The portal tab shows the panel.
+    window->npc_Click(6);
+    EXPECT_TRUE(control("zzer")->isAncestorOf(frontAtGame()) || frontAtGame() == control("zzer"));
     EXPECT_TRUE(control("zzer")->isVisible());
     EXPECT_FALSE(tabPage(0)->isVisible());
     EXPECT_EQ(label("webe")->text(), "Error！出错了\r\n\r\n1.请检查你的网络连接\r\n\r\n2.软件网络出现了故障\r\n\r\n"
