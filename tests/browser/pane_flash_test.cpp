@@ -79,6 +79,7 @@ TEST_F(PaneFlash, TheLocalPlayerPagePlaysTheDownloadedGameFillingThePane)
     // A wider pane: the 400x300 stage keeps its shape, scaled by 4/3 and centred. The first
     // bar the save-counter movie draws (stage x 20-44, y 240-280) shows where it went.
     installGame("test-saves.swf", "21");
+    showBlank(); // the solid red game's last frame would pass for this one's
     pane->resize(800, 400);
     load(playerPage("21"));
     ASSERT_TRUE(waitForColour(kRed, QRect(140, 326, 16, 40)));
