@@ -37,16 +37,30 @@ protected:
         MainWindowTest::SetUp();
     }
 
-    // The loudest sample the output played over a few seconds, as a share of full scale. The
-    // movies sound within the first five seconds and again every five.
-    double loudestWhile(const std::function<void()> &act)
+    // The loudest sample the output plays once act has run: until the game is heard (under
+    // load its page and sound may take long to start), or over a fixed 7 s for a check that
+    // nothing is heard; the movies sound within their first five seconds and again every five.
+    double loudestAfter(const std::function<void()> &act, bool untilHeard)
     {
         server->startRecording();
         act();
-        settleFor(7000);
+        if (untilHeard)
+            waitUntil([] { return server->loudestSoFar() > kHeard; }, 30000);
+        else
+            settleFor(7000);
         return server->stopRecording();
     }
 
+    // Clicks the mute tool and waits for its face to show what the sound server reported: the
+    // flip runs on a worker thread, so the server may not have it when the click returns.
+    void clickMute(bool muted)
+    {
+        QTest::mouseClick(tool(2), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return tool(2)->toolTip() == (muted ? "取消" : "静音"); }))
+            << "the sound server never reported the flip";
+    }
+
+    static constexpr double kHeard = 0.05;
     static SoundServer *server;
     static QString refused;
 };
@@ -61,15 +75,18 @@ TEST_P(GameSound, ReachesTheSoundServerAndMuteSilencesIt)
     ASSERT_EQ(server->sinkMute(), "Mute: no");
     const QString link = QString("veloflash://%1$$$%2$$$%3")
                              .arg(game.id, portal().url(QString("games/corpus/%1/test.swf").arg(game.folder)), game.folder);
-    EXPECT_GT(loudestWhile([&] { pane("Web1")->navigate(link); }), 0.05) << "the game's sound never reached the output";
+    EXPECT_GT(loudestAfter([&] { pane("Web1")->navigate(link); }, true), kHeard)
+        << "the game's sound never reached the output";
 
-    QTest::mouseClick(tool(2), Qt::LeftButton);
+    clickMute(true);
     EXPECT_EQ(server->sinkMute(), "Mute: yes");
-    EXPECT_LT(loudestWhile([&] { QTest::mouseClick(tool(1), Qt::LeftButton); }), 0.001) << "muted, the game was heard";
+    EXPECT_LT(loudestAfter([&] { QTest::mouseClick(tool(1), Qt::LeftButton); }, false), 0.001)
+        << "muted, the game was heard";
 
-    QTest::mouseClick(tool(2), Qt::LeftButton);
+    clickMute(false);
     EXPECT_EQ(server->sinkMute(), "Mute: no");
-    EXPECT_GT(loudestWhile([&] { QTest::mouseClick(tool(1), Qt::LeftButton); }), 0.05) << "unmuted, the game stayed silent";
+    EXPECT_GT(loudestAfter([&] { QTest::mouseClick(tool(1), Qt::LeftButton); }, true), kHeard)
+        << "unmuted, the game stayed silent";
 }
 
 // An exported MP3 sound started by attachSound, and an MP3 file Sound.loadSound streams.

@@ -77,22 +77,28 @@ QString SoundServer::sinkMute() const
 
 void SoundServer::startRecording()
 {
+    loudest_ = 0;
     recorder_.setProcessEnvironment(clientEnvironment());
     recorder_.start("parec", {"--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=22050",
                               "--channels=1", "--latency-msec=50"});
     recorder_.waitForStarted(5000);
 }
 
+double SoundServer::loudestSoFar()
+{
+    // Whole samples only: an odd byte waits for its other half.
+    const QByteArray samples = recorder_.read(recorder_.bytesAvailable() & ~qint64(1));
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
+        int16_t sample;
+        std::memcpy(&sample, samples.constData() + i, 2);
+        loudest_ = qMax(loudest_, qAbs(int(sample)));
+    }
+    return loudest_ / 32768.0;
+}
+
 double SoundServer::stopRecording()
 {
     recorder_.terminate();
     recorder_.waitForFinished(5000);
-    const QByteArray samples = recorder_.readAllStandardOutput();
-    int loudest = 0;
-    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
-        int16_t sample;
-        std::memcpy(&sample, samples.constData() + i, 2);
-        loudest = qMax(loudest, qAbs(int(sample)));
-    }
-    return loudest / 32768.0;
+    return loudestSoFar();
 }

@@ -23,8 +23,9 @@ public:
     // The default sink's mute as the server reports it to another client: "Mute: yes"/"no".
     QString sinkMute() const;
     // Records what the sink plays from now until stopRecording(), which returns the loudest
-    // sample as a share of full scale (0 for silence).
+    // sample as a share of full scale (0 for silence); loudestSoFar() tells it while recording.
     void startRecording();
+    double loudestSoFar();
     double stopRecording();
 
 private:
@@ -36,4 +37,5 @@ private:
     QByteArray previousAddress_;
     bool hadAddress_ = false;
     bool running_ = false;
+    int loudest_ = 0;
 };
