@@ -15,25 +15,29 @@ namespace {
 
 struct RealGame {
     const char *id;
-    const char *folder; // under the portal's games/corpus/
-    const char *loads;  // the file the movie loads by a relative address, or nullptr
+    const char *movie; // under the portal's games/corpus/
+    const char *loads; // the file the movie loads by a relative address, or nullptr
+    bool moving = false; // a game's title scene animates: judged by its colours, not its pixels
+
+    QString folder() const { return QString(movie).section('/', 0, -2); }
+    std::string name() const { return folder().section('/', -1).toStdString(); }
 };
 
-void PrintTo(const RealGame &game, std::ostream *out) { *out << game.folder; }
+void PrintTo(const RealGame &game, std::ostream *out) { *out << game.name(); }
 
 class RealGames : public MainWindowTest, public ::testing::WithParamInterface<RealGame> {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(builtGame(QString("corpus/%1/test.swf").arg(GetParam().folder))))
+        if (!QFile::exists(builtGame(QString("corpus/") + GetParam().movie)))
             GTEST_SKIP() << "no real-content corpus in this build (GAMEBOX_CORPUS_DIR, tests/corpus/SOURCES)";
         MainWindowTest::SetUp();
     }
 
-    // Waits until the game pane shows a drawn stage that holds still for a second (so that a
-    // page still being replaced cannot pass for the game) and returns it; a stage that stays
-    // blank or of one colour fails.
-    QImage drawnStage()
+    // Waits until the game pane shows a drawn stage that holds still for a second, or for a
+    // moving scene keeps its colours (so that a page still being replaced cannot pass for the
+    // game), and returns it; a stage that stays blank or of one colour fails.
+    QImage drawnStage(bool moving)
     {
         QImage earlier = pane("Web2")->grabImage(), now;
         QElapsedTimer clock;
@@ -43,7 +47,8 @@ protected:
                 return false;
             clock.restart();
             now = pane("Web2")->grabImage();
-            const bool held = stageContent(now).drawn() && changedShare(earlier, now) < 0.002;
+            const bool held = stageContent(now).drawn() &&
+                              (moving ? sharedColours(earlier, now) > 0.95 : changedShare(earlier, now) < 0.002);
             earlier = now;
             return held;
         }, 30000);
@@ -67,9 +72,9 @@ TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
     const QString linkText = runJs(*pane("Web1"), "document.querySelector('" + link + "').getAttribute('href')").toString();
     clickElement(*pane("Web1"), link);
     ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address().startsWith(portalBase + "flash.htm?"); }));
-    const QImage online = drawnStage();
+    const QImage online = drawnStage(game.moving);
     if (game.loads) {
-        EXPECT_TRUE(portalServedCorpus(game.folder + QString("/") + game.loads)) << "the movie did not load its file";
+        EXPECT_TRUE(portalServedCorpus(game.folder() + "/" + game.loads)) << "the movie did not load its file";
     }
 
     QTest::mouseClick(tool(5), Qt::LeftButton);
@@ -78,25 +83,35 @@ TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
     portal().clearLog();
     pane("Web1")->navigate(linkText);
     ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?" + id); }));
-    const QImage local = drawnStage();
-    EXPECT_FALSE(portalServedCorpus(game.folder)) << "the downloaded game still played from the portal";
+    const QImage local = drawnStage(game.moving);
+    EXPECT_FALSE(portalServedCorpus(game.folder())) << "the downloaded game still played from the portal";
     // Played from the disk it shows what it showed online, the file it loads included.
-    EXPECT_LT(changedShare(online, local), 0.02) << "the game draws differently from flash/";
+    if (game.moving)
+        EXPECT_GT(sharedColours(online, local), 0.8) << "the game draws differently from flash/";
+    else
+        EXPECT_LT(changedShare(online, local), 0.02) << "the game draws differently from flash/";
 }
 
-// Four ActionScript 1/2 and six ActionScript 3 movies, three of them of two files; `draw`
-// (BitmapData.draw) and `cube` (Stage3D) draw only where the engine offers WebGL.
+// Four ActionScript 1/2 and six ActionScript 3 test movies, three of them of two files; `draw`
+// (BitmapData.draw) and `cube` (Stage3D) draw only where the engine offers WebGL. Then six
+// released ActionScript 3 games.
 INSTANTIATE_TEST_SUITE_P(Corpus, RealGames,
-                         ::testing::Values(RealGame{"2001", "gradients", nullptr},
-                                           RealGame{"2002", "perlin", nullptr},
-                                           RealGame{"2003", "imports", "right_eye.swf"},
-                                           RealGame{"2004", "picture", "target.png"},
-                                           RealGame{"2011", "loader", "loadable.swf"},
-                                           RealGame{"2012", "bitmapfill", nullptr},
-                                           RealGame{"2013", "copychannel", nullptr},
-                                           RealGame{"2014", "tessellation", nullptr},
-                                           RealGame{"2015", "draw", nullptr},
-                                           RealGame{"2016", "cube", nullptr}),
-                         [](const ::testing::TestParamInfo<RealGame> &info) { return std::string(info.param.folder); });
+                         ::testing::Values(RealGame{"2001", "gradients/test.swf", nullptr},
+                                           RealGame{"2002", "perlin/test.swf", nullptr},
+                                           RealGame{"2003", "imports/test.swf", "right_eye.swf"},
+                                           RealGame{"2004", "picture/test.swf", "target.png"},
+                                           RealGame{"2011", "loader/test.swf", "loadable.swf"},
+                                           RealGame{"2012", "bitmapfill/test.swf", nullptr},
+                                           RealGame{"2013", "copychannel/test.swf", nullptr},
+                                           RealGame{"2014", "tessellation/test.swf", nullptr},
+                                           RealGame{"2015", "draw/test.swf", nullptr},
+                                           RealGame{"2016", "cube/test.swf", nullptr},
+                                           RealGame{"2021", "games/deepness/deepness.swf", nullptr, true},
+                                           RealGame{"2022", "games/cloudie/cloudie.swf", nullptr, true},
+                                           RealGame{"2023", "games/galaxus/galaxus.swf", nullptr, true},
+                                           RealGame{"2024", "games/asteroidase/asteroidase.swf", nullptr, true},
+                                           RealGame{"2025", "games/longshaft/longshaft.swf", nullptr, true},
+                                           RealGame{"2026", "games/pixelagne/pixelagne.swf", nullptr, true}),
+                         [](const ::testing::TestParamInfo<RealGame> &info) { return info.param.name(); });
 
 } // namespace

@@ -111,18 +111,27 @@ QString colourCoverage(const QImage &image, QColor colour, double fraction)
         .arg(colour.name(), image.pixelColor(image.width() / 2, image.height() / 2).name());
 }
 
-StageContent stageContent(const QImage &image)
+namespace {
+// Pixel counts by colour, keeping the bits of each channel that mask keeps.
+QHash<QRgb, qint64> colourCounts(const QImage &image, QRgb mask)
 {
-    StageContent content;
-    if (image.isNull())
-        return content;
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, qint64> counts;
     for (int y = 0; y < pixels.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x)
-            ++counts[line[x] & 0xF0F0F0];
+            ++counts[line[x] & mask];
     }
+    return counts;
+}
+} // namespace
+
+StageContent stageContent(const QImage &image)
+{
+    StageContent content;
+    if (image.isNull())
+        return content;
+    const QHash<QRgb, qint64> counts = colourCounts(image, 0xF0F0F0);
     qint64 first = 0, second = 0;
     for (qint64 count : counts) {
         if (count > first) {
@@ -132,10 +141,22 @@ StageContent stageContent(const QImage &image)
             second = count;
         }
     }
-    const qint64 all = qint64(pixels.width()) * pixels.height();
+    const qint64 all = qint64(image.width()) * image.height();
     content.colours = counts.size();
     content.otherShare = double(all - first - second) / all;
     return content;
+}
+
+double sharedColours(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 0;
+    // Two bits a channel: a scene whose tint drifts keeps its make-up.
+    const QHash<QRgb, qint64> first = colourCounts(a, 0xC0C0C0), second = colourCounts(b, 0xC0C0C0);
+    qint64 shared = 0;
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        shared += qMin(it.value(), second.value(it.key()));
+    return double(shared) / (qint64(a.width()) * a.height());
 }
 
 double changedShare(const QImage &a, const QImage &b)

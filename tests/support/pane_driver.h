@@ -43,3 +43,6 @@ struct StageContent {
 StageContent stageContent(const QImage &image);
 // Share of the pixels that differ (beyond a small tolerance) between two grabs of one size.
 double changedShare(const QImage &a, const QImage &b);
+// Share of the pixels that two grabs of one size have in colours (2 bits a channel), wherever
+// they lie: a moving scene keeps its make-up while its pixels change.
+double sharedColours(const QImage &a, const QImage &b);
