@@ -1,8 +1,8 @@
 // The players' saves on the disk: what a game may keep, what a hostile or damaged file gets
-// (set aside, never used, never deleted), and when the files are written.
+// (set aside, never used, never deleted), and when the files are written. (A full disk keeps
+// the previous file as it does the lists': the same durable replacement, tests/startup.)
 #include "saves/save_store.h"
 #include "saves/sol_file.h"
-#include "small_disk.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -124,21 +124,4 @@ TEST(SaveStore, AGameWritesOnlyNamedSavesInItsOwnFolderAndNotTooMany)
     EXPECT_EQ(again.saves("077").value("tamsa"), sol("tamsa"));
     again.remove("77", "tamsa"); // the game cleared it
     EXPECT_FALSE(home.exists("saves/77/tamsa.sol"));
-}
-
-TEST(SaveStore, AFullDiskKeepsThePreviousSave)
-{
-    SmallDisk disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.skipReason().toStdString();
-    SaveStore store(disk.file("saves"));
-    ASSERT_TRUE(store.put("3", "tamsa", sol("tamsa", 3, "first")));
-    store.writePending();
-    disk.fill();
-    ASSERT_TRUE(store.put("3", "tamsa", sol("tamsa", 3, QByteArray(50000, 's'))));
-    store.writePending();
-    EXPECT_EQ(disk.snapshot(), (QMap<QString, QByteArray>{{"saves/3/tamsa.sol", sol("tamsa", 3, "first")}}));
-    disk.freeSpace();
-    store.writePending(); // the save that could not be written is written at the next chance
-    EXPECT_EQ(disk.snapshot().value("saves/3/tamsa.sol"), sol("tamsa", 3, QByteArray(50000, 's')));
 }
