@@ -126,6 +126,14 @@ inline bool runUntil(const std::function<bool()> &condition, int msecs)
     return true;
 }
 
+// Lets the program run undisturbed: one timer, no polling.
+inline void quietFor(int msecs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // A child program's line to the driving program ("open 41.2").
 inline void report(const char *what, double value)
 {

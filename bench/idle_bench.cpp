@@ -29,14 +29,6 @@ namespace {
 constexpr int kSettleMs = 10000;
 constexpr int kShownMs = 60000;
 
-// Lets the program run undisturbed: one timer, no polling.
-void quietFor(int msecs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Lets the program run for msecs between the lines "begin <stretch>" and "end", at which the
 // driving program reads the tree's CPU times: read from here, the reading would count itself.
 void measure(const char *stretch, int msecs)

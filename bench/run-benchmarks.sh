@@ -20,6 +20,7 @@ runs=(
     "open_bench --rounds 5"
     "pane_bench --rounds 5"
     "idle_bench --rounds 3"
+    "saves_bench --rounds 3"
     "corpus_bench --rounds 3"
 )
 for run in "${runs[@]}"; do

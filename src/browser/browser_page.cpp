@@ -89,6 +89,7 @@ void BrowserPage::navigateTo(const QString &address)
         return;
     }
     const QUrl url = addressToUrl(address);
+    saves_.refreshScript();
     announcedUrl_ = url;
     announcedText_ = address;
     // A handler that navigates this pane from inside one of its own navigation decisions
@@ -126,15 +127,22 @@ bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
     }
     // Loads the pane started itself (navigateTo raised the event), the client's own reload
     // and the server's redirects belong to navigations already announced.
-    if ((isMainFrame && type == NavigationTypeTyped) || type == NavigationTypeReload ||
-        type == NavigationTypeRedirect)
+    if ((isMainFrame && type == NavigationTypeTyped) || type == NavigationTypeRedirect)
         return true;
+    // A reload (the client's or the page's) shows the saves the game made before it.
+    if (type == NavigationTypeReload) {
+        if (isMainFrame)
+            saves_.refreshScript();
+        return true;
+    }
 
     deciding_ = true;
     const bool go = raiseBeforeNavigate(url.toString(QUrl::FullyEncoded));
     deciding_ = false;
     if (!go && isMainFrame)
         refuse(url);
+    if (go && isMainFrame)
+        saves_.refreshScript();
     return go;
 }
 
@@ -151,6 +159,8 @@ void BrowserPage::onDocumentReport(const QString &kind, const QString &text)
         emit contextMenuReported(text);
     } else if (kind == QLatin1String("frameError")) {
         emit navigateError(text);
+    } else if (kind == QLatin1String("save")) {
+        saves_.take(text);
     }
 }
 

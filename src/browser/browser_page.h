@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/page_saves.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -24,6 +26,7 @@ public:
     bool isSilent() const { return silent_; }
     void setReportsResources(bool on) { reportsResources_ = on; }
     bool reportsResources() const { return reportsResources_; }
+    PageSaves &saves() { return saves_; }
 
 signals:
     void beforeNavigate(const QString &url, bool *cancel);
@@ -59,6 +62,7 @@ private:
     void onDocumentReport(const QString &kind, const QString &text);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
 
+    PageSaves saves_{this};
     bool silent_ = false;
     bool reportsResources_ = false;
     bool deciding_ = false;  // inside acceptNavigationRequest

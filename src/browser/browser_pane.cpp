@@ -116,6 +116,8 @@ void BrowserPane::showEvent(QShowEvent *event)
     applyLifecycle();
 }
 
+void BrowserPane::useSaves(SaveStore *store, const QString &gameId) { page_->saves().use(store, gameId); }
+
 void BrowserPane::reportResourceRequests() { page_->setReportsResources(true); }
 
 void BrowserPane::setMenuPolicy(MenuPolicy policy, const QStringList &clientFrames)

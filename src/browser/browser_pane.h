@@ -12,6 +12,7 @@
 class BrowserPage;
 class PaneView;
 class QWebEnginePage;
+class SaveStore;
 
 // One embedded browser pane. Everything the client asks of a pane and every event it
 // answers goes through here; see BrowserPage for the navigation rules.
@@ -42,6 +43,10 @@ public:
     // rests, frozen as a paused one, until the window shows again; a pause still holds then.
     void setWindowHidden(bool hidden);
     void setMenuPolicy(MenuPolicy policy, const QStringList &clientFrames = {});
+    // The game the pane's next documents play: the emulator in them keeps that game's saves in
+    // `store`, whichever copy of the game plays. nullptr (or an id that names no game): the
+    // emulator keeps saves in the page's own storage.
+    void useSaves(SaveStore *store, const QString &gameId);
     // From now on every request of the page other than for its document raises resourceRequested.
     void reportResourceRequests();
 

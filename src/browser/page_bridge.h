@@ -12,12 +12,14 @@ public:
 
     // Longer texts are dropped (in UTF-16 units); page_bridge.js does not send them either.
     static constexpr qsizetype kLongestReport = 64 * 1024;
+    // A save's report carries its bytes in base64: a whole save (kMaxSolBytes) and its name fit.
+    static constexpr qsizetype kLongestSaveReport = 160 * 1024;
 
 public slots:
-    // kind: "navigate", "newWindow", "contextMenu" or "frameError" (see page_bridge.js).
+    // kind: "navigate", "newWindow", "contextMenu", "frameError" or "save" (see page_bridge.js).
     void report(const QString &kind, const QString &text)
     {
-        if (text.size() <= kLongestReport)
+        if (text.size() <= (kind == QLatin1String("save") ? kLongestSaveReport : kLongestReport))
             emit reported(kind, text);
     }
 

@@ -27,7 +27,7 @@ constexpr int kGameOpeningWaitMs = 250;
 GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString programFolder, QString portalBase,
                    QWidget *parent)
     : QWidget(parent), records_(records), tray_(tray), programFolder_(std::move(programFolder)),
-      portalBase_(std::move(portalBase))
+      saves_(programFolder_ + "/saves"), portalBase_(std::move(portalBase))
 {
     setObjectName("zz_1");
     fillBackground(this, QColor(255, 255, 255));
@@ -44,7 +44,8 @@ GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString p
     Webr->setMenuPolicy(BrowserPane::MenuPolicy::None);
 }
 
-GameView::~GameView() = default;
+// The pane outlives the members: it must not hand the store a save on its way out.
+GameView::~GameView() { Web2->useSaves(nullptr, {}); }
 
 void GameView::buildControls(const Skin &skin)
 {
@@ -108,6 +109,7 @@ void GameView::openGame(const QString &url, const QString &scheme, RecordKind ki
     setPaused(false);
     const auto localFile = downloadedGamePath(programFolder_, id);
     const bool playLocally = localFile && QFileInfo::exists(*localFile);
+    Web2->useSaves(&saves_, id);
     Web2->navigate(gamePageFor(id, address, programFolder_, portalBase_, playLocally));
 
     openingRest_ = [this, url, id, address, kind, name = GameName_] {

@@ -3,6 +3,7 @@
 #include "chrome/face_table.h"
 #include "download/game_download.h"
 #include "records/records.h"
+#include "saves/save_store.h"
 
 #include <QString>
 #include <QWidget>
@@ -95,6 +96,7 @@ private:
     Records &records_;
     TrayIcon &tray_;
     const QString programFolder_;
+    SaveStore saves_; // every game's saves, whichever copy plays: saves/<id>/
     QString portalBase_;
     QString downurl_ = "0";
     QString GameName_;

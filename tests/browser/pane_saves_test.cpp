@@ -1,8 +1,10 @@
-// A game's saves (Flash shared objects, kept in the page's local storage) survive a restart
-// of the client: each run of the save-counter movie below is a process of its own on the
-// same program folder, and the count it finds grows by one each time.
+// A game's saves (Flash shared objects, kept by the pane's save store as .sol files) survive a
+// restart of the client: each run of the save-counter movie below is a process of its own on
+// the same program folder, and the count it finds grows by one each time.
 #include "browser/browser_pane.h"
 #include "base/program_folder.h"
+#include "saves/save_store.h"
+#include "saves/sol_file.h"
 #include "pane_driver.h"
 #include "temp_home.h"
 
@@ -41,6 +43,7 @@ TEST(PaneSaves, TheCountIsFoundAgainAfterEachRestart)
         EXPECT_EQ(run.exitCode(), 0) << colour << "\n" << output.constData();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << colour << "\n" << output.constData();
     }
+    EXPECT_EQ(checkSol(home.read("saves/8/tamsa.sol")), SolFault::Ok);
 }
 
 // One start of the client: play the movie, see the count it found, quit.
@@ -49,7 +52,10 @@ TEST(PaneSaves, OneRun)
     const QColor expected(qEnvironmentVariable(kRunColour));
     if (!expected.isValid())
         GTEST_SKIP() << "run by the test above";
+    SaveStore saves(programPath("saves"));
+    const QByteArray before = saves.saves("8").value("tamsa");
     auto pane = std::make_unique<BrowserPane>();
+    pane->useSaves(&saves, "8");
     pane->resize(400, 300);
     pane->show();
     pane->navigate(programPath("app/flash.htm") + "?8");
@@ -59,5 +65,6 @@ TEST(PaneSaves, OneRun)
         return shown == expected;
     }, 60000);
     EXPECT_TRUE(seen) << "stage shows " << shown.name().toStdString();
-    pane.reset();
+    EXPECT_TRUE(waitUntil([&] { return saves.saves("8").value("tamsa") != before; }));
+    pane.reset(); // the store writes the save as it goes
 }

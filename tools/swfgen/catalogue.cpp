@@ -15,6 +15,7 @@ std::vector<OutputFile> catalogue()
     files.push_back({"test-solid.swf", solidFixture()});
     files.push_back({"test-anim.swf", animFixture()});
     files.push_back({"test-saves.swf", savesFixture()});
+    files.push_back({"test-saves-frames.swf", savesEveryFrameFixture()});
     files.push_back({"test-sound.swf", soundFixture()});
     files.push_back({"test-keys.swf", keysFixture()});
     files.push_back({"test-fullscreen.swf", fullscreenFixture()});

@@ -117,6 +117,25 @@ Bytes savesFixture()
     return movie.encode();
 }
 
+Bytes savesEveryFrameFixture()
+{
+    Movie movie(kStageWidth, kStageHeight, 24);
+    movie.add(setBackgroundColor(rgb(0x808080)));
+    place(movie, addShape(movie, stageFill(movie, rgb(0x808080))), 1);
+    const Expr so = var("so"), data = member(var("so"), "data");
+    Block save;
+    save.set("so", method(var("SharedObject"), "getLocal", {"frames"}))
+        .setMember(data, "count", toInteger(member(data, "count")) + 1)
+        .setMember(data, "text", std::string(1024, 's'))
+        .eval(method(so, "flush"));
+    // Two frames, each saving: the timeline loops through both for good.
+    movie.add(doAction(save.compile()));
+    movie.showFrame();
+    movie.add(doAction(save.compile()));
+    movie.showFrame();
+    return movie.encode();
+}
+
 Bytes soundFixture()
 {
     constexpr int sampleRate = 22050;

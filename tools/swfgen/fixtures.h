@@ -16,6 +16,10 @@ Bytes animFixture();
 // count: the stage is grey before the script ran, red after the first start, green after the
 // second, blue from the third on; and count white bars (up to 10) along the bottom.
 Bytes savesFixture();
+// A grey stage that counts its frames in the SharedObject "frames" (data.count, with a
+// kilobyte of text beside it) and flushes it in every frame, 24 a second: a game that saves
+// all the time.
+Bytes savesEveryFrameFixture();
 // A continuous 440 Hz tone (looped event sound) over a dark green stage with a speaker.
 Bytes soundFixture();
 // Black until the first key press reaches the movie, then white for good.

@@ -2,7 +2,8 @@
 //   navigate    a private link the document is about to follow, as written;
 //   newWindow   window.open of a private link;
 //   contextMenu the raw href under a right-click the client answers itself;
-//   frameError  the address a frame failed to load.
+//   frameError  the address a frame failed to load;
+//   save        a save the emulator wrote or cleared (js/save_storage.js).
 // Only the top document holds the channel; frames hand their reports up to it.
 const relayKey = 'tamsa-pane-report';
 const isTop = window.top === window;
@@ -13,10 +14,12 @@ const waiting = [];
 // the client acts on comes near it, and a page must not push megabytes through the channel
 // with every click. The same bound as PageBridge::kLongestReport, which enforces it too.
 const longestReport = 64 * 1024;
+// A save carries a whole .sol in base64 (PageBridge::kLongestSaveReport).
+const longestSaveReport = 160 * 1024;
 
 function report(kind, text) {
     text = String(text);
-    if (text.length > longestReport)
+    if (text.length > (kind === 'save' ? longestSaveReport : longestReport))
         return;
     if (!isTop)
         window.top.postMessage({ [relayKey]: { kind: kind, text: text } }, '*');
@@ -79,6 +82,7 @@ if (window.navigation) {
 }
 
 document.addEventListener('tamsa-window-open', (event) => report('newWindow', event.detail));
+document.addEventListener('tamsa-save', (event) => report('save', event.detail));
 
 // The pane's menu policy arrives as window.tamsaMenuPolicy = { mode, frames } in this world.
 window.addEventListener('contextmenu', (event) => {
