@@ -1,6 +1,10 @@
 #include "saves/sol_file.h"
 
+#include "base/file_io.h"
+
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 constexpr char kSolMagic[] = "\x00\xBF";
@@ -12,13 +16,10 @@ constexpr qsizetype kLongestName = 200;
 
 bool isSaveName(const QString &name)
 {
-    if (name.isEmpty() || name.size() > kLongestName || name.startsWith('.'))
+    if (!isPlainFileName(name) || name.size() > kLongestName || name.startsWith('.'))
         return false;
-    for (const QChar c : name) {
-        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    // C1 controls too: they have no business in a file name a player reads.
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 SolFault checkSol(const QByteArray &bytes)
