@@ -3,8 +3,10 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES   := $(shell grep -v '^\#' debian-packages.txt)
-# ccache, where installed, makes rebuilds in fresh folders cheap; nothing needs it.
+# ccache, where installed, makes rebuilds in fresh folders cheap; nothing needs it. Paths
+# below the checkout count from it, so a clone elsewhere finds what another one compiled.
 CCACHE     := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps build test run clean test-asan fuzz
 
