@@ -31,6 +31,8 @@ void PageSaves::use(SaveStore *store, const QString &gameId)
 {
     store_ = store && SaveStore::gameFolderName(gameId) ? store : nullptr;
     gameId_ = gameId;
+    if (store_)
+        store_->reread(gameId);
     refreshScript();
 }
 

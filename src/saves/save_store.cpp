@@ -163,3 +163,11 @@ void SaveStore::writePending()
         }
     }
 }
+
+void SaveStore::reread(const QString &gameId)
+{
+    writePending();
+    const auto folderName = gameFolderName(gameId);
+    if (folderName && games_.value(*folderName).pending.isEmpty())
+        games_.remove(*folderName);
+}

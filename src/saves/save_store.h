@@ -43,6 +43,9 @@ public:
     void remove(const QString &gameId, const QString &name);
     // Writes every save that waits now.
     void writePending();
+    // Reads the game's folder again at its next ask, so that a save the player copied in while
+    // the client ran is used at the game's next start. What could not be written is kept.
+    void reread(const QString &gameId);
 
 private:
     struct Game {

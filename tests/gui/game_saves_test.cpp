@@ -93,8 +93,9 @@ TEST_F(GameSaves, TheCountGoesOnWhicheverCopyPlays)
             ASSERT_TRUE(waitUntil([&] { return barsShown(before.grabImage()) == count; }, 30000));
         }
     };
+    // The player copies another game's save over this one's while the client runs.
     const auto copyIn = [&] {
-        QDir().mkpath(home().file("saves/1033"));
+        ASSERT_TRUE(QFile::remove(home().file("saves/1033/tamsa.sol")));
         ASSERT_TRUE(QFile::copy(home().file("saves/1031/tamsa.sol"), home().file("saves/1033/tamsa.sol")));
     };
     using Step = std::pair<std::function<void()>, int>; // what the player does, the count then shown
@@ -114,7 +115,8 @@ TEST_F(GameSaves, TheCountGoesOnWhicheverCopyPlays)
         {"portal address changed", "1032",
          {{[&] { play(link("1032", movie)); }, 1},
           {[&] { restartWithPortal(movedPortal); play(link("1032", moved)); }, 2}}},
-        {"a copied-in .sol", "1033", {{[&] { copyIn(); play(link("1033", moved)); }, 4}}},
+        {"a copied-in .sol", "1033",
+         {{[&] { play(link("1033", moved)); }, 1}, {[&] { copyIn(); play(link("1033", moved)); }, 4}}},
         {"carried-over saves", "1034", {{[&] { playedBefore(); play(link("1034", moved)); }, 3}}},
     };
     for (const auto &c : cases) {
