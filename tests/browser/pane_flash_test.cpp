@@ -40,6 +40,16 @@ double inkIn(const QImage &grab, QRect part)
     return changedShare(grab.copy(part), yellow);
 }
 
+// A zlib-compressed ("CWS") copy of a built movie in the test's home; its file URL.
+QString compressedCopy(const char *movie)
+{
+    QFile file(QStringLiteral(GAMEBOX_GAMES_DIR "/") + movie);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    PaneTest::home().write("own/compressed.swf", "CWS" + plain.mid(3, 5) + qCompress(plain.mid(8)).mid(4));
+    return QUrl::fromLocalFile(PaneTest::home().file("own/compressed.swf")).toString();
+}
+
 // Whether a line of text is drawn there on the yellow stage: some ink, yet mostly stage.
 bool showsLine(const QImage &grab, QRect part)
 {
@@ -283,6 +293,7 @@ TEST_F(PaneFlash, DeviceFontTextShowsInEveryFontName)
         {"flash/", [](const char *movie) { installGame(movie, "31"); return playerPage("31"); }, 2},
         {"own file", [](const char *movie) {
              return playerPage(QUrl::fromLocalFile(GAMEBOX_GAMES_DIR "/" + QString(movie)).toString()); }, 2},
+        {"own file, compressed", [](const char *movie) { return playerPage(compressedCopy(movie)); }, 2},
     };
     const int rows = int(swfgen::kDeviceFontNames.size());
     for (const TextSource &source : sources) {

@@ -92,8 +92,10 @@ async function withFlashFontsRenamed(response) {
         const movie = await uncompressedMovie(new Uint8Array(await response.clone().arrayBuffer()));
         if (!movie || renameFlashFonts(movie) === 0)
             return response;
-        const renamed = new Response(movie, { status: response.status, statusText: response.statusText,
-                                              headers: response.headers });
+        // The movie handed over may be the inflated one: the length given for the file is not its.
+        const headers = new Headers(response.headers);
+        headers.delete('Content-Length');
+        const renamed = new Response(movie, { status: response.status, statusText: response.statusText, headers });
         Object.defineProperty(renamed, 'url', { value: response.url });
         return renamed;
     } catch (error) {
