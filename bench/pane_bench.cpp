@@ -12,6 +12,11 @@
 //   --portal         the pane opens four games embedded in portal pages (flash.htm?<address>);
 //   --games          the bare view opens the same four movies, each embedded in a minimal page
 //                    that loads the same emulator build the ordinary way, from a web server.
+//   --text ORDER     the pane opens a warm-up game, then the text movies (thirteen device-font
+//                    fields each) in the local player, Latin and Chinese in the ORDER given
+//                    ("latin" or "chinese" first, by turns over the rounds), then the one of
+//                    3,000 distinct characters; each one's time runs to its text drawn on the
+//                    yellow stage.
 // A game's time runs from navigate()/load() to its first frame: the centre of the grabbed view
 // turning to the movie's colour (red and grey by turns, so that the next game's frame cannot be
 // mistaken for the last one's).
@@ -36,6 +41,8 @@ namespace {
 constexpr int kGames = 4;
 const char *const kMovies[2] = {"test-solid.swf", "test-fullscreen.swf"};
 const QColor kMovieColours[2] = {QColor(0xff, 0, 0), QColor(0x80, 0x80, 0x80)};
+// The text movies: the same fields with Latin, Chinese, and thousands of distinct characters.
+const char *const kTextMovies[3] = {"test-fonts-latin1.swf", "test-fonts-zh1.swf", "test-fonts-many.swf"};
 
 void say(const char *line)
 {
@@ -109,6 +116,47 @@ int runLocalGames()
                      [pane] { return pane->grabImage(); });
 }
 
+// Whether the grab shows the yellow stage with something drawn on it.
+bool showsText(const QImage &image)
+{
+    int yellow = 0, samples = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4, ++samples) {
+            const QColor c = image.pixelColor(x, y);
+            yellow += c.red() > 240 && c.green() > 240 && c.blue() < 16;
+        }
+    }
+    return yellow > samples / 2 && yellow < samples * 99 / 100;
+}
+
+int runTextGames(bool chineseFirst)
+{
+    QDir().mkpath(programPath("flash"));
+    QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/test-solid.swf"), programPath("flash/1.swf"));
+    for (int movie = 0; movie < 3; ++movie)
+        QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/") + kTextMovies[movie],
+                    programPath(QString("flash/%1.swf").arg(movie + 2)));
+    BrowserPane *pane = showGamePane();
+    const auto play = [pane](int game, const std::function<bool(const QImage &)> &shown) {
+        pane->navigate("about:blank");
+        runUntil([&] { return showsColour(pane->grabImage(), QColor(0xff, 0xff, 0xff)); }, 10000);
+        QElapsedTimer clock;
+        clock.start();
+        pane->navigate(programPath("app/flash.htm") + "?" + QString::number(game));
+        const bool drawn = runUntil([&] { return shown(pane->grabImage()); }, 60000);
+        runUntil([] { return false; }, 2000);
+        return drawn ? clock.nsecsElapsed() / 1e6 : -1;
+    };
+    play(1, [](const QImage &image) { return showsColour(image, kMovieColours[0]); });
+    double ms[3];
+    const int order[2][3] = {{0, 1, 2}, {1, 0, 2}};
+    for (int movie : order[chineseFirst ? 1 : 0])
+        ms[movie] = play(movie + 2, showsText);
+    for (int movie = 0; movie < 3; ++movie)
+        report(kTextMovies[movie], ms[movie]);
+    return 0;
+}
+
 int runPortalGames(const QString &portal)
 {
     BrowserPane *pane = showGamePane();
@@ -143,7 +191,7 @@ void writeBareSite(const QString &folder)
 // "loaded" line, or the figures of its "first" and "next" lines.
 QList<double> timeChild(const QString &mode, const QString &argument)
 {
-    const bool withProgramFiles = mode == "--local" || mode == "--portal";
+    const bool withProgramFiles = mode == "--local" || mode == "--portal" || mode == "--text";
     BenchChild run({}, withProgramFiles ? BenchChild::Files::Program : BenchChild::Files::None);
     QElapsedTimer clock;
     clock.start();
@@ -155,7 +203,7 @@ QList<double> timeChild(const QString &mode, const QString &argument)
             const QByteArray line = child.readLine().trimmed();
             if (line == "loaded")
                 figures << clock.nsecsElapsed() / 1e6;
-            else if (line.startsWith("first ") || line.startsWith("next "))
+            else if (line.contains(' '))
                 figures << line.mid(line.indexOf(' ') + 1).toDouble();
         }
     }
@@ -183,6 +231,7 @@ int drive(int rounds)
 
     QList<double> panes, bares;
     GameTimes local, embedded, bareGames;
+    QList<double> latinText, chineseText, manyCharacters;
     for (int round = 1; round <= rounds; ++round) {
         bares << timeChild("--bare", home).value(0, -1);
         panes << timeChild("--pane", home).value(0, -1);
@@ -193,6 +242,12 @@ int drive(int rounds)
                     " portal page %s, bare view %s ms\n",
                     round, panes.last(), bares.last(), qPrintable(listed(ours)), qPrintable(listed(web)),
                     qPrintable(listed(bare)));
+        const QList<double> text = timeChild("--text", round % 2 ? "chinese" : "latin");
+        latinText << text.value(0, -1);
+        chineseText << text.value(1, -1);
+        manyCharacters << text.value(2, -1);
+        std::printf("round %d: text in thirteen device fonts: Latin %.0f ms, Chinese %.0f ms, "
+                    "3,000 characters %.0f ms\n", round, latinText.last(), chineseText.last(), manyCharacters.last());
         bareGames.add(bare);
         local.add(ours);
         embedded.add(web);
@@ -206,6 +261,10 @@ int drive(int rounds)
              "<= 1.0x");
     printRow("first frame, game embedded in a portal page, next games", embedded.next, bareGames.next, "ms", 0,
              "<= 0.5x");
+    printRow("first frame, Chinese text in thirteen device fonts against the same in Latin", chineseText, latinText,
+             "ms", 0, "<= 1.1x");
+    printRow("first frame, 3,000 distinct Chinese characters against Latin text", manyCharacters, latinText, "ms", 0,
+             "plays");
     stopServers({&portal, &bareServer});
     return 0;
 }
@@ -216,7 +275,8 @@ int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString argument = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (mode == "--pane" || mode == "--bare" || mode == "--local" || mode == "--portal" || mode == "--games") {
+    if (mode == "--pane" || mode == "--bare" || mode == "--local" || mode == "--portal" || mode == "--games" ||
+        mode == "--text") {
         registerWebSchemes();
         QApplication app(argc, argv);
         if (mode == "--pane")
@@ -225,6 +285,8 @@ int main(int argc, char **argv)
             return runBare(argument);
         if (mode == "--local")
             return runLocalGames();
+        if (mode == "--text")
+            return runTextGames(argument == "chinese");
         return mode == "--portal" ? runPortalGames(argument) : runBareGames(argument);
     }
     QCoreApplication app(argc, argv);

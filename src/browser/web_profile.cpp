@@ -1,13 +1,16 @@
 #include "browser/web_profile.h"
 
 #include "browser/address_text.h"
+#include "browser/device_fonts.h"
 #include "browser/engine_renderer.h"
+#include "browser/log.h"
 #include "browser/ruffle_scheme_handler.h"
 #include "browser/web_schemes.h"
 #include "base/program_folder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -63,6 +66,7 @@ QString scriptSource(const QStringList &resources, const QString &ruffleFolder)
     body.replace("RUFFLE_FILE_BASE",
                  jsonString(QUrl::fromLocalFile(ruffleFolder + "/").toString(QUrl::FullyEncoded)));
     body.replace("RUFFLE_SCHEME_BASE", jsonString(ruffleSchemeBase()));
+    body.replace("DEVICE_FONTS", deviceFontsJson());
     return "(function () {\n'use strict';\n" + rules + body + "\n})();\n";
 }
 
@@ -93,7 +97,8 @@ void addScripts(QWebEngineScriptCollection *scripts, const QString &ruffleFolder
     // before any portal script looks for it, and the watch for Flash content sees the
     // parser add every element.
     scripts->insert(userScript("tamsa-ruffle",
-                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/ruffle_loader.js"}, ruffleFolder),
+                               scriptSource({":/browser/js/flash_plugin.js", ":/browser/js/device_fonts.js",
+                                             ":/browser/js/ruffle_loader.js"}, ruffleFolder),
                                QWebEngineScript::MainWorld, QWebEngineScript::DocumentCreation));
 }
 
@@ -118,6 +123,15 @@ void configure(QWebEngineProfile *profile, const QString &ruffleFolder)
     profile->installUrlSchemeHandler(kRuffleScheme,
                                      new RuffleSchemeHandler(ruffleFolder, profile));
     addScripts(profile->scripts(), ruffleFolder);
+}
+
+// Games' Chinese text in fonts they only name shows in the system's faces: without them, boxes.
+void reportMissingFonts()
+{
+    const QStringList missing = missingFontPackages(QFontDatabase::families());
+    if (!missing.isEmpty())
+        qCWarning(lcBrowser) << "no Chinese face for games' device-font text of some styles; packages:"
+                             << missing.join(' ');
 }
 
 // The engine reads its switches once, as it starts with the first profile.
@@ -170,6 +184,7 @@ QWebEngineProfile *sharedWebProfile()
         profile->setPersistentStoragePath(folders.program + "/profile");
         profile->setCachePath(folders.program + "/profile/cache");
         configure(profile, folders.install + "/app/ruffle");
+        reportMissingFonts();
     }
     return profile;
 }

@@ -1,4 +1,5 @@
 #include "browser/address_text.h"
+#include "browser/device_fonts.h"
 #include "browser/engine_renderer.h"
 #include "browser/ruffle_files.h"
 
@@ -96,4 +97,24 @@ TEST(EngineRendererChoice, SoftwareGlGetsWebGlHardwareKeepsTheEnginesChoice)
         EXPECT_EQ(chosen.flags, row.chosen) << row.flags << " " << row.renderer;
         EXPECT_EQ(chosen.softwareComposition, row.software) << row.flags << " " << row.renderer;
     }
+}
+
+// Which font packages the log asks for, by the families the system has.
+struct InstalledFonts {
+    QStringList families;
+    QStringList missing;
+};
+
+TEST(DeviceFonts, EachStyleWithoutAChineseFaceNamesItsPackageOnce)
+{
+    const QStringList all = {"fonts-wqy-microhei", "fonts-arphic-gbsn00lp", "fonts-arphic-gkai00mp"};
+    const InstalledFonts cases[] = {
+        {{"DejaVu Sans", "WenQuanYi Micro Hei", "AR PL SungtiL GB", "AR PL KaitiM GB"}, {}},
+        {{"DejaVu Sans", "Liberation Serif"}, all},
+        {{"wenquanyi micro hei", "ar pl sungtil gb"}, {"fonts-arphic-gkai00mp"}},
+        {{"Noto Sans CJK SC", "Noto Serif CJK SC", "AR PL UKai CN"}, {}},
+        {{"WenQuanYi Micro Hei Mono"}, all},   // the monospace face alone leaves sans without one
+    };
+    for (const InstalledFonts &row : cases)
+        EXPECT_EQ(missingFontPackages(row.families), row.missing) << row.families.join(", ").toStdString();
 }

@@ -5,9 +5,12 @@
 #include "portal_process.h"
 #include "temp_home.h"
 
+#include "fixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QFileInfo>
 #include <QTest>
 #include <QWebEnginePage>
@@ -28,6 +31,31 @@ void installGame(const QString &fixture, const QString &id)
 }
 
 QString playerPage(const QString &id) { return PaneTest::home().file("app/flash.htm") + "?" + id; }
+
+// Share of the part of a grab that is not the yellow stage: what the movie drew there.
+double inkIn(const QImage &grab, QRect part)
+{
+    QImage yellow(part.size(), grab.format());
+    yellow.fill(QColor(0xff, 0xff, 0));
+    return changedShare(grab.copy(part), yellow);
+}
+
+// A zlib-compressed ("CWS") copy of a built movie in the test's home; its file URL.
+QString compressedCopy(const char *movie)
+{
+    QFile file(QStringLiteral(GAMEBOX_GAMES_DIR "/") + movie);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    PaneTest::home().write("own/compressed.swf", "CWS" + plain.mid(3, 5) + qCompress(plain.mid(8)).mid(4));
+    return QUrl::fromLocalFile(PaneTest::home().file("own/compressed.swf")).toString();
+}
+
+// Whether a line of text is drawn there on the yellow stage: some ink, yet mostly stage.
+bool showsLine(const QImage &grab, QRect part)
+{
+    const double ink = inkIn(grab, part);
+    return ink >= 0.005 && ink <= 0.5;
+}
 
 } // namespace
 
@@ -248,4 +276,84 @@ TEST_F(PaneFlash, BitmapDataDrawDraws)
         GTEST_SKIP() << "no corpus at GAMEBOX_CORPUS_DIR (tests/corpus/SOURCES)";
     load(siteUrl("draw.html"));
     EXPECT_TRUE(waitForColour(kRed, QRect(100, 0, 100, 210), 0.05));
+}
+
+// Text in fonts the movies name and do not carry, from every place a game comes from. Each
+// name's line shows ink, and the lines of two different texts of one kind and length differ:
+// boxes for glyphs a font lacks look alike.
+struct TextSource {
+    const char *what;
+    std::function<QString(const char *movie)> address;
+    int scale;   // the portal page shows the stage at its own size, the player page fills the pane
+};
+
+TEST_F(PaneFlash, DeviceFontTextShowsInEveryFontName)
+{
+    const TextSource sources[] = {
+        {"portal page", [](const char *movie) { return siteUrl(QString("fonts.html?") + movie); }, 1},
+        {"flash/", [](const char *movie) { installGame(movie, "31"); return playerPage("31"); }, 2},
+        {"own file", [](const char *movie) {
+             return playerPage(QUrl::fromLocalFile(GAMEBOX_GAMES_DIR "/" + QString(movie)).toString()); }, 2},
+        {"own file, compressed", [](const char *movie) { return playerPage(compressedCopy(movie)); }, 2},
+    };
+    const int rows = int(swfgen::kDeviceFontNames.size());
+    for (const TextSource &source : sources) {
+        const auto lineOf = [&](int row) {
+            const int s = source.scale;
+            return QRect(10 * s, row * swfgen::kDeviceFontRow * s, 380 * s, swfgen::kDeviceFontRow * s);
+        };
+        QImage previous;
+        for (const swfgen::DeviceFontMovie &movie : swfgen::kDeviceFontMovies) {
+            showBlank();
+            load(source.address(movie.file));
+            QImage shown;
+            waitFor([&] {
+                shown = pane->grabImage();
+                for (int row = 0; row < rows; ++row) {
+                    if (!showsLine(shown, lineOf(row)))
+                        return false;
+                }
+                return true;
+            }, 30000);
+            // Movies come in pairs of one kind: the second is compared with the first.
+            const bool second = !previous.isNull();
+            for (int row = 0; row < rows; ++row) {
+                const std::string what = source.what + std::string(" ") + movie.text + " in \"" +
+                                         swfgen::kDeviceFontNames[row].substr(0, 12) + "\"";
+                EXPECT_TRUE(showsLine(shown, lineOf(row))) << what << ": ink " << inkIn(shown, lineOf(row));
+                if (second) {
+                    EXPECT_GE(changedShare(shown.copy(lineOf(row)), previous.copy(lineOf(row))), 0.005) << what;
+                }
+            }
+            previous = second ? QImage() : shown;
+        }
+    }
+
+    // Thousands of distinct characters still show.
+    showBlank();
+    load(siteUrl("fonts.html?test-fonts-many.swf"));
+    EXPECT_TRUE(waitFor([&] { return showsLine(pane->grabImage(), QRect(0, 0, 400, 300)); }, 60000));
+}
+
+// A name typed for a high score: text the desktop's input method commits reaches the field.
+TEST_F(PaneFlash, TheInputMethodsTextReachesTheGamesField)
+{
+    installGame("test-typing.swf", "32");
+    load(playerPage("32"));
+    ASSERT_TRUE(waitFor([&] { return js("!!document.querySelector('ruffle-embed') && "
+                                        "document.querySelector('ruffle-embed').readyState === 2").toBool(); }, 30000));
+    const int *f = swfgen::kTypingField;
+    const QRect field(f[0] * 2, f[1] * 2, f[2] * 2, f[3] * 2);
+    ASSERT_TRUE(waitFor([&] { return inkIn(pane->grabImage(), QRect(0, 0, 800, 600)) < 0.001; }, 30000));
+    // The player clicks into the field, then the input method commits what was composed.
+    movePointer(*pane, field.center());
+    click("ruffle-embed");
+    // The emulator takes typed text in a hidden input of its own while a field has the focus.
+    ASSERT_TRUE(waitFor([&] { return js("document.querySelector('ruffle-embed').shadowRoot.activeElement?.id")
+                                         .toString() == "virtual-keyboard"; }));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("张三"));
+    QCoreApplication::sendEvent(pane->findChild<QWebEngineView *>()->focusProxy(), &commit);
+    EXPECT_TRUE(waitFor([&] { return showsLine(pane->grabImage(), field) && inkIn(pane->grabImage(), field) > 0.01; },
+                        30000));
 }

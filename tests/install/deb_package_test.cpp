@@ -66,7 +66,8 @@ TEST_F(DebPackage, HoldsTheInstallationUnderUsrWithItsDependencies)
     const QString depends = field("Depends");
     // Computed from the client's libraries, with versions, and the ones no library names.
     for (const char *package : {"libc6 (", "libqt6webenginecore6 (", "libqt6widgets6 (", "libpulse0 (",
-                                "libqt6webenginecore6-bin", "qt6-qpa-plugins", "fonts-wqy-microhei"})
+                                "libqt6webenginecore6-bin", "qt6-qpa-plugins", "fonts-wqy-microhei",
+                                "fonts-arphic-gbsn00lp", "fonts-arphic-gkai00mp"})
         EXPECT_TRUE(depends.contains(package)) << package << " in " << depends.toStdString();
 
     QStringList paths;

@@ -21,6 +21,10 @@ std::vector<OutputFile> catalogue()
     files.push_back({"test-fullscreen.swf", fullscreenFixture()});
     files.push_back({"test-multi.swf", multiFileFixture()});
     files.push_back({kMultiFilePart, multiFilePartFixture()});
+    for (const DeviceFontMovie& movie : kDeviceFontMovies)
+        files.push_back({movie.file, deviceFontFixture(movie.text)});
+    files.push_back({"test-fonts-many.swf", manyCharactersFixture()});
+    files.push_back({"test-typing.swf", typingFixture()});
     return files;
 }
 

@@ -3,6 +3,8 @@
 
 #include "bit_writer.h"
 
+#include <string>
+
 namespace swfgen {
 
 // 400x300, the whole stage #FF0000.
@@ -33,5 +35,28 @@ Bytes fullscreenFixture();
 inline constexpr const char* kMultiFilePart = "test-multi/part.swf";
 Bytes multiFileFixture();
 Bytes multiFilePartFixture();
+
+// Text in fonts the movie names and does not carry: on a yellow 400x300 stage, one black 16 px
+// line of the text for each of kDeviceFontNames, kDeviceFontRow pixels apart from the top.
+extern const std::vector<std::string> kDeviceFontNames;
+inline constexpr int kDeviceFontRow = 23;
+Bytes deviceFontFixture(const std::string& text);
+// The test movies of deviceFontFixture: pairs of texts of one kind and length, which differ.
+struct DeviceFontMovie {
+    const char* file;
+    const char* text;
+};
+inline constexpr DeviceFontMovie kDeviceFontMovies[] = {
+    {"test-fonts-zh1.swf", "得分最高"},         {"test-fonts-zh2.swf", "游戏开始"},
+    {"test-fonts-latin1.swf", "SCORE 100"},     {"test-fonts-latin2.swf", "LEVEL 200"},
+    {"test-fonts-mixed1.swf", "得分 SCORE 100"}, {"test-fonts-mixed2.swf", "关卡 LEVEL 200"},
+};
+// Every CJK character from U+4E00 on, kManyCharacters of them, in 12 px 宋体 over the stage.
+inline constexpr int kManyCharacters = 3000;
+Bytes manyCharactersFixture();
+// A name field as a high-score table asks for it: an input field in 宋体 at kTypingField on a
+// yellow stage, black text, empty until the player types.
+inline constexpr int kTypingField[4] = {20, 130, 360, 40};
+Bytes typingFixture();
 
 } // namespace swfgen

@@ -53,10 +53,10 @@ void place(Movie& movie, uint16_t character, uint16_t depth, const std::string& 
     movie.add(placeObject2(p));
 }
 
-uint16_t addDeviceFont(Movie& movie)
+uint16_t addDeviceFont(Movie& movie, const std::string& name)
 {
     const uint16_t id = movie.newCharacterId();
-    movie.add(defineDeviceFont(id, "_sans"));
+    movie.add(defineDeviceFont(id, name));
     return id;
 }
 

@@ -21,8 +21,9 @@ Shape stageFill(const Movie& movie, const Rgba& colour);
 void place(Movie& movie, uint16_t character, uint16_t depth, const std::string& name = {},
            double x = 0, double y = 0);
 
-// The device font "_sans" for text fields; returns its font id.
-uint16_t addDeviceFont(Movie& movie);
+// A device font for text fields (a font without glyphs, drawn with the player's font of that
+// name); returns its font id.
+uint16_t addDeviceFont(Movie& movie, const std::string& name = "_sans");
 
 // A read-only text field showing the root variable `variable`.
 struct TextSpec {

@@ -105,17 +105,17 @@ Bytes defineEditText(uint16_t id, const EditText& t)
     writeRect(out, t.bounds);
     const bool hasFont = t.fontId != 0;
     out.writeFlag(!t.initialText.empty());   // has text
-    out.writeFlag(false);                    // word wrap
-    out.writeFlag(false);                    // multiline
+    out.writeFlag(t.wordWrap);               // word wrap
+    out.writeFlag(t.wordWrap);               // multiline
     out.writeFlag(false);                    // password
-    out.writeFlag(true);                     // read only
+    out.writeFlag(!t.editable);              // read only
     out.writeFlag(true);                     // has text colour
     out.writeFlag(false);                    // max length
     out.writeFlag(hasFont);
     out.writeFlag(false);                    // font class
     out.writeFlag(false);                    // auto size
     out.writeFlag(true);                     // layout
-    out.writeFlag(true);                     // no select
+    out.writeFlag(!t.editable);              // no select
     out.writeFlag(false);                    // border
     out.writeFlag(false);                    // was static
     out.writeFlag(false);                    // HTML

@@ -48,6 +48,8 @@ struct EditText {
     std::string variable;   // timeline variable the field shows
     std::string initialText;
     uint8_t align = 0;      // 0 left, 1 right, 2 centre
+    bool editable = false;  // the player can select and type into it
+    bool wordWrap = false;  // several lines, broken at the field's width
 };
 Bytes defineEditText(uint16_t id, const EditText& text);
 // A font without glyphs: texts using it are drawn with the named device font ("_sans").

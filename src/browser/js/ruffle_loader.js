@@ -122,6 +122,7 @@ function playFlash() {
             allowFullscreen: true,
             warnOnUnsupportedContent: false,
             logLevel: 'error',
+            ...deviceFontOptions(),
         },
     };
     const script = document.createElement('script');

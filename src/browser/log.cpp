@@ -1,0 +1,3 @@
+#include "browser/log.h"
+
+Q_LOGGING_CATEGORY(lcBrowser, "tamsa.browser", QtCriticalMsg)
