@@ -88,9 +88,12 @@ TEST_F(GameSaves, TheCountGoesOnWhicheverCopyPlays)
         BrowserPane before;
         before.resize(400, 300);
         before.show();
+        // The first page of this host starts a renderer of its own and compiles the emulator
+        // there: on a busy machine that alone took over 30 s.
         for (int count : {1, 2}) {
             before.navigate(movedPortal + "flash.htm?" + moved);
-            ASSERT_TRUE(waitUntil([&] { return barsShown(before.grabImage()) == count; }, 30000));
+            ASSERT_TRUE(waitUntil([&] { return barsShown(before.grabImage()) == count; }, 90000))
+                << "the page before the client's saves never showed count " << count;
         }
     };
     // The player copies another game's save over this one's while the client runs.

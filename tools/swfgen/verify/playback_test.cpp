@@ -280,9 +280,12 @@ TEST_F(Playback, TargetJumpsWhenHit)
     const QPoint target = centreOf(shot(), red, field);
     ASSERT_NE(target.x(), -1);
     clickAt(target.x(), target.y());
-    QTest::qWait(150);
-    const QPoint after = centreOf(shot(), red, field);
-    EXPECT_GT((after - target).manhattanLength(), 5);
+    // The hit shows on a later frame, later still on a busy machine.
+    QPoint after = target;
+    EXPECT_TRUE(until([&] {
+        after = centreOf(shot(), red, field);
+        return after.x() != -1 && (after - target).manhattanLength() > 5;
+    }, 5000)) << "the target stayed at " << after.x() << "," << after.y();
 }
 
 } // namespace
