@@ -3,12 +3,8 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES   := $(shell grep -v '^\#' debian-packages.txt)
-# ccache, where installed, makes rebuilds in fresh folders cheap; nothing needs it. Paths
-# below the checkout count from it and the build folder is not hashed, so a clone elsewhere
-# finds what another one compiled (its debug information then names the first folder).
+# ccache, where installed, makes rebuilds in fresh folders cheap; nothing needs it.
 CCACHE     := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-export CCACHE_BASEDIR ?= $(CURDIR)
-export CCACHE_NOHASHDIR ?= true
 
 .PHONY: all deps build test run clean test-asan fuzz
 

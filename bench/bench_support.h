@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/program_folder.h"
+#include "browser/web_profile.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -87,6 +89,10 @@ inline void copyProgramFiles(const QString &home)
 {
     copyFolder(QStringLiteral(GAMEBOX_BUILD_HOME "/app"), home + "/app");
 }
+
+// A child plays with the emulator its program folder holds (copyProgramFiles): a benchmark runs
+// from build/bench, and beside it, where the client looks, there is none.
+inline void playWithProgramFolderEmulator() { useWebProfileFolders(programFolder(), programFolder()); }
 
 // This program again as a child, in a program folder of its own (with the program's files
 // unless told otherwise, and the portal in its settings when one is given), its errors sent

@@ -239,6 +239,7 @@ int main(int argc, char **argv)
             if (renderer.softwareComposition)
                 QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         }
+        playWithProgramFolderEmulator();
         const Player player = mode.startsWith("--client-") ? clientPlayer() : barePlayer();
         if (mode.endsWith("-first"))
             return runFirstFrame(player, argument);

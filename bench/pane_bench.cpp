@@ -279,6 +279,7 @@ int main(int argc, char **argv)
         mode == "--text") {
         registerWebSchemes();
         QApplication app(argc, argv);
+        playWithProgramFolderEmulator();
         if (mode == "--pane")
             return runPane(argument);
         if (mode == "--bare")

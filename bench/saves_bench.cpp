@@ -11,7 +11,6 @@
 #include "bare_view.h"
 #include "bench_support.h"
 #include "browser/browser_pane.h"
-#include "browser/web_profile.h"
 #include "browser/web_schemes.h"
 #include "process_tree.h"
 #include "base/program_folder.h"
@@ -43,8 +42,7 @@ int runClient(bool withSaves)
 {
     QDir().mkpath(programPath("flash"));
     QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/") + kMovie, programPath("flash/7.swf"));
-    // The child's folder holds the program's files, the emulator among them.
-    useWebProfileFolders(programFolder(), programFolder());
+    playWithProgramFolderEmulator();
     SaveStore saves(programPath("saves"));
     BrowserPane pane;
     if (withSaves)
