@@ -13,7 +13,7 @@
 #include "browser/browser_pane.h"
 #include "browser/web_schemes.h"
 #include "context/app_context.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 #include "process_tree.h"
 #include "base/program_folder.h"
 #include "startup/startup.h"
@@ -57,7 +57,7 @@ int runClient(int hiddenMs)
     // A downloaded game that animates without end.
     QDir().mkpath(programPath("flash"));
     QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/test-anim.swf"), programPath("flash/7.swf"));
-    auto *window = new BA1(context);
+    auto *window = new MainWindow(context);
     window->show();
     waitForPortalPage(window->findChild<BrowserPane *>("Web1"));
     quietFor(kSettleMs);

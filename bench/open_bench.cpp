@@ -13,7 +13,7 @@
 #include "browser/web_schemes.h"
 #include "base/program_folder.h"
 #include "context/app_context.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 #include "page_input.h"
 #include "startup/startup.h"
 
@@ -43,7 +43,7 @@ int runClient(const QString &requestLog, int clicks)
     AppContext context(programFolder(), installFolder());
     StartUp(context.programFolder(), context.settings());
     writeRecentRecords(context.records(), 100);
-    auto *window = new BA1(context);
+    auto *window = new MainWindow(context);
     window->show();
     bool loaded = false;
     QObject::connect(window->findChild<BrowserPane *>("Web1"), &BrowserPane::downloadComplete, window, [&] { loaded = true; });

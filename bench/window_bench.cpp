@@ -14,7 +14,7 @@
 #include "browser/web_schemes.h"
 #include "base/program_folder.h"
 #include "context/app_context.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 #include "process_tree.h"
 #include "startup/startup.h"
 
@@ -56,7 +56,7 @@ int runClient(QApplication &app)
 {
     AppContext context(programFolder(), installFolder());
     StartUp(context.programFolder(), context.settings());
-    auto *window = new BA1(context);
+    auto *window = new MainWindow(context);
     window->show();
     QObject::connect(
         window->findChild<BrowserPane *>("Web1"), &BrowserPane::downloadComplete, window, [] { report("loaded", msSinceProcessStart()); },

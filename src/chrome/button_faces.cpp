@@ -23,16 +23,16 @@ void showStartFace(SkinButton *button)
 
 } // namespace
 
-void paint_button_faces(const SkinButtons &buttons)
+void paintButtonFaces(const SkinButtons &buttons)
 {
     for (int i : {0, 1, 2, 4, 5})
-        showRestFace(buttons.npc[i]);
-    if (SkinButton *catalogue = buttons.npc[6])
+        showRestFace(buttons.buttons[i]);
+    if (SkinButton *catalogue = buttons.buttons[6])
         catalogue->showFace(*selectedTabFace(catalogue->id()));
     for (int i : {7, 8, 9, 3})
-        showRestFace(buttons.npc[i]);
+        showRestFace(buttons.buttons[i]);
     for (int i : {0, 2, 7})
-        showStartFace(buttons.c_z[i]);
+        showStartFace(buttons.tools[i]);
     for (int i : {1, 3, 4, 5, 6, 8})
-        showRestFace(buttons.c_z[i]);
+        showRestFace(buttons.tools[i]);
 }

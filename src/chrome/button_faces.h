@@ -14,4 +14,4 @@ struct SkinButtons {
 // while maximised, the pin by its tooltip), the catalogue tab selected and the other tabs at
 // rest, then the tools at rest with pause, mute and the show-arrow whatever their tooltips say.
 // Missing buttons are skipped.
-void paint_button_faces(const SkinButtons &buttons);
+void paintButtonFaces(const SkinButtons &buttons);

@@ -46,7 +46,7 @@ FacePair sideBySide(int strip, QPoint restAt, QSize size)
 
 std::optional<FacePair> titleButtonFaces(int index, const ButtonFaceState &state)
 {
-    const QSize size = skinButtonSize({SkinButtonId::Npc, index});
+    const QSize size = skinButtonSize({SkinButtonId::Title, index});
     switch (index) {
     case 0:
         return sameCell(1, 2, QRect(QPoint(kMinimiseX, 0), size));
@@ -89,7 +89,7 @@ std::optional<FacePair> facesOf(SkinButtonId id, const ButtonFaceState &state)
 {
     if (!id.isValid())
         return std::nullopt;
-    return id.group == SkinButtonId::Npc ? titleButtonFaces(id.index, state) : toolFaces(id.index, state);
+    return id.group == SkinButtonId::Title ? titleButtonFaces(id.index, state) : toolFaces(id.index, state);
 }
 
 } // namespace
@@ -103,14 +103,14 @@ int skinResourceId(int skinNumber, int strip) { return skinNumber * 100 + 101 + 
 
 bool SkinButtonId::isValid() const
 {
-    return index >= 0 && index <= (group == Npc ? 9 : 8);
+    return index >= 0 && index <= (group == Title ? 9 : 8);
 }
 
-bool SkinButtonId::isTab() const { return group == Npc && tabNumber(index) >= 0; }
+bool SkinButtonId::isTab() const { return group == Title && tabNumber(index) >= 0; }
 
 QString SkinButtonId::objectName() const
 {
-    return (group == Npc ? QStringLiteral("npc_") : QStringLiteral("c_z_")) + QString::number(index);
+    return (group == Title ? QStringLiteral("npc_") : QStringLiteral("c_z_")) + QString::number(index);
 }
 
 int tabNumber(int npcIndex)
@@ -129,7 +129,7 @@ QSize skinButtonSize(SkinButtonId id)
 {
     if (!id.isValid())
         return {};
-    if (id.group == SkinButtonId::Npc) {
+    if (id.group == SkinButtonId::Title) {
         if (id.isTab())
             return {kTabWidth, kTabHeight};
         if (id.index == 2)

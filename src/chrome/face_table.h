@@ -20,7 +20,7 @@ int skinResourceId(int skinNumber, int strip);
 // A skinned button of the main window: npc(0..9) (title bar buttons and tabs) or c_z(0..8)
 // (game tools).
 struct SkinButtonId {
-    enum Group { Npc, Tool };
+    enum Group { Title, Tool };
     Group group;
     int index;
 

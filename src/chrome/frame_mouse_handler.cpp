@@ -39,13 +39,13 @@ bool FrameMouseHandler::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
-        Form_MouseMove(static_cast<QMouseEvent *>(event));
+        mouseMoved(static_cast<QMouseEvent *>(event));
         break;
     case QEvent::MouseButtonPress:
-        Form_MouseDown(static_cast<QMouseEvent *>(event));
+        mousePressed(static_cast<QMouseEvent *>(event));
         break;
     case QEvent::MouseButtonRelease:
-        Form_MouseUp(static_cast<QMouseEvent *>(event));
+        mouseReleased(static_cast<QMouseEvent *>(event));
         break;
     case QEvent::Resize:
         if (resizeStarted_ && !window_->isMaximized())
@@ -66,7 +66,7 @@ bool FrameMouseHandler::onOwnSurface(QMouseEvent *event) const
     return window_->childAt(event->position().toPoint()) == nullptr;
 }
 
-void FrameMouseHandler::Form_MouseMove(QMouseEvent *event)
+void FrameMouseHandler::mouseMoved(QMouseEvent *event)
 {
     if (!onOwnSurface(event))
         return;
@@ -80,7 +80,7 @@ void FrameMouseHandler::Form_MouseMove(QMouseEvent *event)
         startMove_();
 }
 
-void FrameMouseHandler::Form_MouseDown(QMouseEvent *event)
+void FrameMouseHandler::mousePressed(QMouseEvent *event)
 {
     pressOnSurface_ = window_->childAt(event->position().toPoint()) == nullptr;
     if (!pressOnSurface_)
@@ -96,13 +96,13 @@ void FrameMouseHandler::Form_MouseDown(QMouseEvent *event)
         saveSize();
 }
 
-void FrameMouseHandler::Form_MouseUp(QMouseEvent *event)
+void FrameMouseHandler::mouseReleased(QMouseEvent *event)
 {
     const bool own = pressOnSurface_ || window_->childAt(event->position().toPoint()) == nullptr;
     pressOnSurface_ = false;
     if (!own)
         return;
-    window_->setCursor(*edge_mouse(EdgeMouseMode::Release, event->position(), window_->size()).cursor);
+    window_->setCursor(*edgeMouse(EdgeMouseMode::Release, event->position(), window_->size()).cursor);
     endResize();
 }
 

@@ -33,9 +33,9 @@ public:
     // A resize started from the band has not been seen to end yet.
     bool resizeStarted() const { return resizeStarted_; }
 
-    void Form_MouseMove(QMouseEvent *event);
-    void Form_MouseDown(QMouseEvent *event);
-    void Form_MouseUp(QMouseEvent *event);
+    void mouseMoved(QMouseEvent *event);
+    void mousePressed(QMouseEvent *event);
+    void mouseReleased(QMouseEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

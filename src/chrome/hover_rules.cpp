@@ -13,7 +13,7 @@ bool hoverRepaintsTab(int npcIndex, const std::array<bool, 5> &paneVisible, bool
 
 bool showsTipBubble(SkinButtonId id)
 {
-    return id.group == SkinButtonId::Npc && (id.index <= 2 || id.index == 4 || id.index == 5);
+    return id.group == SkinButtonId::Title && (id.index <= 2 || id.index == 4 || id.index == 5);
 }
 
 QRect tipBubbleRect(const QRect &button, QSize label)

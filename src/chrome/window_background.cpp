@@ -5,11 +5,11 @@
 #include <QRegion>
 #include <QWidget>
 
-QImage composeBackground(const QImage &ppt0, QSize client, const QList<SkinPiece> &pieces)
+QImage composeBackground(const QImage &templateStrip, QSize client, const QList<SkinPiece> &pieces)
 {
     // Pieces are placed in logical pixels; a template drawn at twice the pixels gives an
     // image at twice the pixels, cut from its own.
-    const qreal ratio = ppt0.devicePixelRatio();
+    const qreal ratio = templateStrip.devicePixelRatio();
     QImage image(client * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(QColor(kBackgroundRed, kBackgroundGreen, kBackgroundBlue));
@@ -17,13 +17,13 @@ QImage composeBackground(const QImage &ppt0, QSize client, const QList<SkinPiece
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const SkinPiece &piece : pieces) {
         if (piece.target.isValid())
-            painter.drawImage(piece.target, ppt0,
+            painter.drawImage(piece.target, templateStrip,
                               QRect(piece.source.topLeft() * ratio, piece.source.size() * ratio));
     }
     return image;
 }
 
-void apply_window_region(QWidget *window)
+void applyWindowRegion(QWidget *window)
 {
     QRegion shape;
     for (const QRect &row : roundedOutline(window->frameGeometry().size()))
@@ -38,11 +38,11 @@ WindowBackground::WindowBackground(QWidget *window, PieceLayout layout)
     window->installEventFilter(this);
 }
 
-void WindowBackground::paint_background(const QImage &ppt0, QSize client)
+void WindowBackground::paint(const QImage &templateStrip, QSize client)
 {
-    image_ = composeBackground(ppt0, client, layout_(client));
+    image_ = composeBackground(templateStrip, client, layout_(client));
     window_->update();
-    apply_window_region(window_);
+    applyWindowRegion(window_);
 }
 
 bool WindowBackground::eventFilter(QObject *watched, QEvent *event)

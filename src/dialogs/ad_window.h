@@ -31,18 +31,18 @@ public:
         QPoint pictureFromRight;  // distance of the picture's left from the right edge, top
     };
 
-    QWidget *Pc1 = nullptr;
-    BrowserPane *Web1 = nullptr;
-    ClickLabel *Picture1 = nullptr;
+    QWidget *surface_ = nullptr;
+    BrowserPane *pane_ = nullptr;
+    ClickLabel *closePicture_ = nullptr;
 
 protected:
     AdWindow(const Look &look, const QString &portalBase, const AdWindowDelays &delays);
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Form_Resize();
-    void Web1_NewWindowRequested(QWebEngineNewWindowRequest &request);
-    void Web1_NewWindow(bool *cancel);
+    void relayout();
+    void newWindowRequested(QWebEngineNewWindowRequest &request);
+    void newWindow(bool *cancel);
     void leave();
 
     QPoint pictureFromRight_;
@@ -51,16 +51,16 @@ private:
 
 // The ad window in the bottom right corner of the screen, shown once per run by the main
 // window when the version file asks for it; closed by the player, the boss key or the exit.
-class adsb : public AdWindow {
+class CornerAdWindow : public AdWindow {
     Q_OBJECT
 public:
-    explicit adsb(const QString &portalBase, const AdWindowDelays &delays = {});
+    explicit CornerAdWindow(const QString &portalBase, const AdWindowDelays &delays = {});
 };
 
 // The recommendation window, centred, shown by the exit instead of ending: it keeps the program
 // running until it closes, by itself after a while at the latest.
-class ba4 : public AdWindow {
+class RecommendationWindow : public AdWindow {
     Q_OBJECT
 public:
-    explicit ba4(const QString &portalBase, const AdWindowDelays &delays = {});
+    explicit RecommendationWindow(const QString &portalBase, const AdWindowDelays &delays = {});
 };

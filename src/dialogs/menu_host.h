@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class BA2;
+class SettingsDialog;
 class BrowserPane;
 class QWidget;
 
@@ -17,7 +17,7 @@ public:
     virtual BrowserPane &portalPane() = 0;
     virtual bool isTopmost() const = 0;
     virtual void setTopmost(bool on) = 0;
-    virtual BA2 *openSettingsDialog() = 0;
+    virtual SettingsDialog *openSettingsDialog() = 0;
     virtual void checkForUpdate() = 0;
     virtual void quit() = 0;
     // The entry menu's actions on the entry under the last right-click.

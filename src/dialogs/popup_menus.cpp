@@ -10,42 +10,42 @@
 #include <QMenu>
 #include <QUrl>
 
-BA3::BA3(MenuHost &host) : QObject(host.menuWindow()), host_(host)
+PopupMenus::PopupMenus(MenuHost &host) : QObject(host.menuWindow()), host_(host)
 {
     QWidget *window = host.menuWindow();
-    myMenu = new QMenu(window);
-    myMenu->setObjectName("myMenu");
-    myMenu->addAction("后退", this, [this] { host_.portalPane().goBack(); })->setObjectName("ht");
-    myMenu->addAction("前进", this, [this] { host_.portalPane().goForward(); })->setObjectName("qj");
-    myMenu->addSeparator()->setObjectName("sss");
-    myMenu->addAction("复制", this, [this] { host_.portalPane().copy(); })->setObjectName("fz");
-    myMenu->addAction("粘贴", this, [this] { host_.portalPane().paste(); })->setObjectName("zt");
+    browserMenu_ = new QMenu(window);
+    browserMenu_->setObjectName("myMenu");
+    browserMenu_->addAction("后退", this, [this] { host_.portalPane().goBack(); })->setObjectName("ht");
+    browserMenu_->addAction("前进", this, [this] { host_.portalPane().goForward(); })->setObjectName("qj");
+    browserMenu_->addSeparator()->setObjectName("sss");
+    browserMenu_->addAction("复制", this, [this] { host_.portalPane().copy(); })->setObjectName("fz");
+    browserMenu_->addAction("粘贴", this, [this] { host_.portalPane().paste(); })->setObjectName("zt");
 
-    r_m = new QMenu(window);
-    r_m->setObjectName("r_m");
-    r_m->addAction("软件设置", this, [this] { openSettings(1); })->setObjectName("shezhi");
-    r_m->addAction("关于我们", this, [this] { openSettings(0); })->setObjectName("about");
-    r_m->addAction("官方网站", this, &BA3::guanwang_Click)->setObjectName("guanwang");
-    r_m->addSeparator()->setObjectName("aa12");
-    r_m->addAction("升级检测", this, [this] { host_.checkForUpdate(); })->setObjectName("shengji");
-    r_m->addSeparator()->setObjectName("aa122");
-    r_m->addAction("退出软件", this, [this] { host_.quit(); })->setObjectName("qsoft");
+    mainMenu_ = new QMenu(window);
+    mainMenu_->setObjectName("r_m");
+    mainMenu_->addAction("软件设置", this, [this] { openSettings(1); })->setObjectName("shezhi");
+    mainMenu_->addAction("关于我们", this, [this] { openSettings(0); })->setObjectName("about");
+    mainMenu_->addAction("官方网站", this, &PopupMenus::openHomePage)->setObjectName("guanwang");
+    mainMenu_->addSeparator()->setObjectName("aa12");
+    mainMenu_->addAction("升级检测", this, [this] { host_.checkForUpdate(); })->setObjectName("shengji");
+    mainMenu_->addSeparator()->setObjectName("aa122");
+    mainMenu_->addAction("退出软件", this, [this] { host_.quit(); })->setObjectName("qsoft");
 
-    webc = new QMenu(window);
-    webc->setObjectName("webc");
-    webc->addAction("开始游戏", this, [this] { host_.openContextEntry(); })->setObjectName("c_f");
-    webc->addAction("删除游戏", this, [this] { host_.deleteContextEntry(); })->setObjectName("c_shan");
+    entryMenu_ = new QMenu(window);
+    entryMenu_->setObjectName("webc");
+    entryMenu_->addAction("开始游戏", this, [this] { host_.openContextEntry(); })->setObjectName("c_f");
+    entryMenu_->addAction("删除游戏", this, [this] { host_.deleteContextEntry(); })->setObjectName("c_shan");
 }
 
-BA3::~BA3() = default;
+PopupMenus::~PopupMenus() = default;
 
-void BA3::popupMainMenu(const QPoint &globalPos) { r_m->popup(globalPos); }
-void BA3::popupBrowserMenu(const QPoint &globalPos) { myMenu->popup(globalPos); }
-void BA3::popupEntryMenu(const QPoint &globalPos) { webc->popup(globalPos); }
+void PopupMenus::popupMainMenu(const QPoint &globalPos) { mainMenu_->popup(globalPos); }
+void PopupMenus::popupBrowserMenu(const QPoint &globalPos) { browserMenu_->popup(globalPos); }
+void PopupMenus::popupEntryMenu(const QPoint &globalPos) { entryMenu_->popup(globalPos); }
 
-void BA3::guanwang_Click() { QDesktopServices::openUrl(QUrl(portalHomeUrl(host_.portalAddress()))); }
+void PopupMenus::openHomePage() { QDesktopServices::openUrl(QUrl(portalHomeUrl(host_.portalAddress()))); }
 
-void BA3::openSettings(int page)
+void PopupMenus::openSettings(int page)
 {
     // A topmost main window would cover the dialog while it is shown, so it is let down for
     // that moment and made topmost again once the dialog stands above it.
@@ -58,11 +58,11 @@ void BA3::openSettings(int page)
         restoreFromMinimised(window);
     if (!window->isVisible())
         window->show();
-    BA2 *dialog = host_.openSettingsDialog();
+    SettingsDialog *dialog = host_.openSettingsDialog();
     dialog->show();
     if (wasTopmost)
         host_.setTopmost(true);
-    dialog->lc_Click(page);
+    dialog->showPage(page);
     dialog->raise();
     dialog->activateWindow();
 }

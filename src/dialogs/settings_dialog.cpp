@@ -56,7 +56,7 @@ QWidget *makeBox(QWidget *parent, const char *name, const QColor &colour)
 
 } // namespace
 
-BA2::BA2(QWidget *mainWindow, const Skin &skin, Settings &settings)
+SettingsDialog::SettingsDialog(QWidget *mainWindow, const Skin &skin, Settings &settings)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), skin_(skin),
       choices_(settings, QCoreApplication::applicationFilePath(), autostartFolder())
 {
@@ -67,52 +67,52 @@ BA2::BA2(QWidget *mainWindow, const Skin &skin, Settings &settings)
     move(mainWindow->geometry().center() - rect().center());
     background_ = new WindowBackground(this, dialogBackgroundPieces);
     buildControls();
-    Form_Load();
-    lc_Click(1); // the page it was designed on, until the menu picks one
+    loadChoices();
+    showPage(1); // the page it was designed on, until the menu picks one
 }
 
-void BA2::buildControls()
+void SettingsDialog::buildControls()
 {
-    title_name = new QLabel("软件设置", this);
-    title_name->setObjectName("title_name");
-    title_name->setStyleSheet("color: white");
+    title_ = new QLabel("软件设置", this);
+    title_->setObjectName("title_name");
+    title_->setStyleSheet("color: white");
     // Part of the surface that drags the dialog.
-    title_name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The close button wears the main window's close faces.
-    guan = new SkinButton(skin_, SkinButtonId{SkinButtonId::Npc, 2}, this);
-    guan->setObjectName("guan");
-    connect(guan, &SkinButton::clicked, this, &QWidget::close);
+    closeButton_ = new SkinButton(skin_, SkinButtonId{SkinButtonId::Title, 2}, this);
+    closeButton_->setObjectName("guan");
+    connect(closeButton_, &SkinButton::clicked, this, &QWidget::close);
 
-    Pic1 = makeBox(this, "Pic1", QColor(234, 244, 252));
-    tabStrip_ = makeBox(Pic1, "tabStrip", QColor(203, 213, 229));
+    panel_ = makeBox(this, "Pic1", QColor(234, 244, 252));
+    tabStrip_ = makeBox(panel_, "tabStrip", QColor(203, 213, 229));
     for (int i = 0; i < 2; ++i) {
-        lc[i] = new ClickLabel(QString(kTabCaptions[i]).replace("/n", "\n"), tabStrip_);
-        lc[i]->setObjectName(indexed("lc", i));
-        lc[i]->setAlignment(Qt::AlignCenter);
-        lc[i]->setGeometry(0, i * 33, kTabStripWidth - 1, 32);
-        connect(lc[i], &ClickLabel::clicked, this, [this, i] { lc_Click(i); });
+        pageTabs_[i] = new ClickLabel(QString(kTabCaptions[i]).replace("/n", "\n"), tabStrip_);
+        pageTabs_[i]->setObjectName(indexed("lc", i));
+        pageTabs_[i]->setAlignment(Qt::AlignCenter);
+        pageTabs_[i]->setGeometry(0, i * 33, kTabStripWidth - 1, 32);
+        connect(pageTabs_[i], &ClickLabel::clicked, this, [this, i] { showPage(i); });
     }
-    Im1 = new QLabel(tabStrip_);
-    Im1->setObjectName("Im1");
-    Im1->setPixmap(skinPicture(SkinPictures::kBullet));
-    Im1->resize(6, 6);
+    tabMarker_ = new QLabel(tabStrip_);
+    tabMarker_->setObjectName("Im1");
+    tabMarker_->setPixmap(skinPicture(SkinPictures::kBullet));
+    tabMarker_->resize(6, 6);
     buildSettingsPage();
     buildAboutPage();
 
-    cmdOK = new QPushButton("确定", Pic1);
-    cmdOK->setObjectName("cmdOK");
-    connect(cmdOK, &QPushButton::clicked, this, &BA2::cmdOK_Click);
-    cmdCancel = new QPushButton("取消", Pic1);
-    cmdCancel->setObjectName("cmdCancel");
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    okButton_ = new QPushButton("确定", panel_);
+    okButton_->setObjectName("cmdOK");
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::applyAndClose);
+    cancelButton_ = new QPushButton("取消", panel_);
+    cancelButton_->setObjectName("cmdCancel");
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
     // Escape is Cancel, as in every dialog of the desktop.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    cmdApply = new QPushButton("应用(&A)", Pic1);
-    cmdApply->setObjectName("cmdApply");
-    connect(cmdApply, &QPushButton::clicked, this, &BA2::cmdApply_Click);
+    applyButton_ = new QPushButton("应用(&A)", panel_);
+    applyButton_->setObjectName("cmdApply");
+    connect(applyButton_, &QPushButton::clicked, this, &SettingsDialog::apply);
 }
 
-QLabel *BA2::addText(QWidget *page, const QString &text, QPoint at, bool bold)
+QLabel *SettingsDialog::addText(QWidget *page, const QString &text, QPoint at, bool bold)
 {
     auto *label = new QLabel(text, page);
     label->setTextFormat(Qt::PlainText);
@@ -126,96 +126,96 @@ QLabel *BA2::addText(QWidget *page, const QString &text, QPoint at, bool bold)
     return label;
 }
 
-void BA2::buildSettingsPage()
+void SettingsDialog::buildSettingsPage()
 {
-    pic4 = makeBox(Pic1, "pic4", Qt::white);
-    addText(pic4, "启动设置", {24, 16}, true);
-    addText(pic4, "提醒：开机启动可能会被部分杀毒软件提示", {48, 64})->setStyleSheet("color: red");
-    addText(pic4, "操作设置", {24, 88}, true);
+    settingsPage_ = makeBox(panel_, "pic4", Qt::white);
+    addText(settingsPage_, "启动设置", {24, 16}, true);
+    addText(settingsPage_, "提醒：开机启动可能会被部分杀毒软件提示", {48, 64})->setStyleSheet("color: red");
+    addText(settingsPage_, "操作设置", {24, 88}, true);
     for (int i = 0; i < kSettingsBoxCount; ++i) {
-        Check1[i] = new QCheckBox(kCheckBoxes[i].caption, pic4);
-        Check1[i]->setObjectName(indexed("Check1", i));
-        Check1[i]->move(kCheckBoxes[i].at);
-        Check1[i]->adjustSize();
+        checkBoxes_[i] = new QCheckBox(kCheckBoxes[i].caption, settingsPage_);
+        checkBoxes_[i]->setObjectName(indexed("Check1", i));
+        checkBoxes_[i]->move(kCheckBoxes[i].at);
+        checkBoxes_[i]->adjustSize();
     }
 }
 
-void BA2::buildAboutPage()
+void SettingsDialog::buildAboutPage()
 {
-    Pic2 = makeBox(Pic1, "Pic2", Qt::white);
-    addText(Pic2, "Tamsa游戏盒", {24, 16}, true);
-    addText(Pic2, "Tamsa游戏盒是一款在线小游戏软件。", {24, 48});
-    addText(Pic2, "拥有几万款在线小游戏，操作简单，在线玩", {24, 72});
-    addText(Pic2, "可下载，享受超HIGH游戏体验。", {24, 96});
-    addText(Pic2, "我们的宗旨:玩家第一、内容为王。", {24, 120});
-    addText(Pic2, "版本 1.0    发布日期 2011.3.17", {24, 152});
-    Pic2->hide();
+    aboutPage_ = makeBox(panel_, "Pic2", Qt::white);
+    addText(aboutPage_, "Tamsa游戏盒", {24, 16}, true);
+    addText(aboutPage_, "Tamsa游戏盒是一款在线小游戏软件。", {24, 48});
+    addText(aboutPage_, "拥有几万款在线小游戏，操作简单，在线玩", {24, 72});
+    addText(aboutPage_, "可下载，享受超HIGH游戏体验。", {24, 96});
+    addText(aboutPage_, "我们的宗旨:玩家第一、内容为王。", {24, 120});
+    addText(aboutPage_, "版本 1.0    发布日期 2011.3.17", {24, 152});
+    aboutPage_->hide();
 }
 
-void BA2::Form_Load()
+void SettingsDialog::loadChoices()
 {
     setWindowIcon(parentWidget()->windowIcon());
     const SettingsChecks checks = choices_.load();
     for (int i = 0; i < kSettingsBoxCount; ++i)
-        Check1[i]->setChecked(checks[i]);
+        checkBoxes_[i]->setChecked(checks[i]);
 }
 
-void BA2::lc_Click(int index)
+void SettingsDialog::showPage(int index)
 {
     const int tab = index == 0 ? 0 : 1;
-    Im1->move(15, lc[tab]->y() + 10);
+    tabMarker_->move(15, pageTabs_[tab]->y() + 10);
     for (int i = 0; i < 2; ++i)
-        setBackground(lc[i], i == tab ? kSelectedTabColour : kTabColour);
+        setBackground(pageTabs_[i], i == tab ? kSelectedTabColour : kTabColour);
     const bool settings = tab == 1;
-    Pic2->setVisible(!settings);
-    pic4->setVisible(settings);
-    title_name->setText(settings ? "软件设置" : "关于我们");
-    title_name->adjustSize();
+    aboutPage_->setVisible(!settings);
+    settingsPage_->setVisible(settings);
+    title_->setText(settings ? "软件设置" : "关于我们");
+    title_->adjustSize();
 }
 
-void BA2::F2_Paint() { background_->paint_background(skin_.strip(0), size()); }
+void SettingsDialog::paintFrame() { background_->paint(skin_.strip(0), size()); }
 
-void BA2::resizeEvent(QResizeEvent *) { Form_Resize(); }
+void SettingsDialog::resizeEvent(QResizeEvent *) { relayout(); }
 
-void BA2::Form_Resize()
+void SettingsDialog::relayout()
 {
     if (isMinimized())
         return;
-    F2_Paint();
-    title_name->move(26, 7);
-    guan->move(width() - 38, 5);
-    guan->showRestFace();
-    Pic1->setGeometry(4, 30, width() - 8, height() - 35);
-    const QSize panel = Pic1->size();
+    paintFrame();
+    title_->move(26, 7);
+    closeButton_->move(width() - 38, 5);
+    closeButton_->showRestFace();
+    panel_->setGeometry(4, 30, width() - 8, height() - 35);
+    const QSize panel = panel_->size();
     tabStrip_->setGeometry(0, 0, kTabStripWidth, panel.height());
     const QRect pages(kTabStripWidth, 0, panel.width() - kTabStripWidth, panel.height() - kButtonRowHeight);
-    pic4->setGeometry(pages);
-    Pic2->setGeometry(pages);
+    settingsPage_->setGeometry(pages);
+    aboutPage_->setGeometry(pages);
     // OK, Cancel and Apply from the left, at the bottom right of the panel.
     int right = panel.width() - 8;
-    for (QPushButton *button : {cmdApply, cmdCancel, cmdOK}) {
+    for (QPushButton *button : {applyButton_, cancelButton_, okButton_}) {
         button->setGeometry(right - 75, panel.height() - 32, 75, 24);
         right -= 75 + 8;
     }
 }
 
-void BA2::mouseMoveEvent(QMouseEvent *event)
+void SettingsDialog::mouseMoveEvent(QMouseEvent *event)
 {
     // Only the dialog's own surface (frame and title) drags it, as a title bar would.
     if ((event->buttons() & Qt::LeftButton) && !childAt(event->position().toPoint()) && windowHandle())
         windowHandle()->startSystemMove();
 }
 
-void BA2::cmdApply_Click()
+void SettingsDialog::apply()
 {
     SettingsChecks checks{};
     for (int i = 0; i < kSettingsBoxCount; ++i)
-        checks[i] = Check1[i]->isChecked();
+        checks[i] = checkBoxes_[i]->isChecked();
     choices_.apply(checks);
 }
 
-void BA2::cmdOK_Click()
+void SettingsDialog::applyAndClose()
 {
-    cmdApply_Click();
+    apply();
     close();
 }

@@ -18,16 +18,16 @@ class WindowBackground;
 // behind two tabs, "关于我们" (0) and "软件设置" (1). The settings page edits four
 // settings when applied; nothing in the running client changes. It closes, and is deleted,
 // by OK, Cancel or its close button `guan`.
-class BA2 : public QWidget {
+class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
     // Owned by `mainWindow`, whose icon and skin strips it wears; `settings` outlives it.
-    BA2(QWidget *mainWindow, const Skin &skin, Settings &settings);
+    SettingsDialog(QWidget *mainWindow, const Skin &skin, Settings &settings);
 
     // Selects page 0 (about) or any other number (settings).
-    void lc_Click(int index);
+    void showPage(int index);
     // Repaints the frame from ppt(0) and reshapes the window.
-    void F2_Paint();
+    void paintFrame();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,24 +38,24 @@ private:
     void buildSettingsPage();
     void buildAboutPage();
     QLabel *addText(QWidget *page, const QString &text, QPoint at, bool bold = false);
-    void Form_Load();
-    void Form_Resize();
-    void cmdApply_Click();
-    void cmdOK_Click();
+    void loadChoices();
+    void relayout();
+    void apply();
+    void applyAndClose();
 
     const Skin &skin_;
     SettingsChoices choices_;
     WindowBackground *background_ = nullptr;
-    SkinButton *guan = nullptr;
-    QLabel *title_name = nullptr;
-    QWidget *Pic1 = nullptr;
+    SkinButton *closeButton_ = nullptr;
+    QLabel *title_ = nullptr;
+    QWidget *panel_ = nullptr;
     QWidget *tabStrip_ = nullptr;
-    std::array<ClickLabel *, 2> lc{};
-    QLabel *Im1 = nullptr;
-    QWidget *pic4 = nullptr;
-    QWidget *Pic2 = nullptr;
-    std::array<QCheckBox *, kSettingsBoxCount> Check1{};
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdApply = nullptr;
+    std::array<ClickLabel *, 2> pageTabs_{};
+    QLabel *tabMarker_ = nullptr;
+    QWidget *settingsPage_ = nullptr;
+    QWidget *aboutPage_ = nullptr;
+    std::array<QCheckBox *, kSettingsBoxCount> checkBoxes_{};
+    QPushButton *okButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+    QPushButton *applyButton_ = nullptr;
 };

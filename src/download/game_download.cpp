@@ -37,14 +37,14 @@ QString errorTextFor(int code)
 
 GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records, QString programFolder,
                            std::function<QString()> currentLink, QObject *parent)
-    : QObject(parent), dl_(dl), view_(view), records_(records), programFolder_(std::move(programFolder)),
+    : QObject(parent), transfer_(dl), view_(view), records_(records), programFolder_(std::move(programFolder)),
       currentLink_(std::move(currentLink))
 {
-    connect(&dl_, &DownloadTransfer::DLBeginDownload, this, &GameDownload::dl_DLBeginDownload);
-    connect(&dl_, &DownloadTransfer::DLProgress, this, &GameDownload::dl_DLProgress);
-    connect(&dl_, &DownloadTransfer::DLCanceled, this, &GameDownload::dl_DLCanceled);
-    connect(&dl_, &DownloadTransfer::DLError, this, &GameDownload::dl_DLError);
-    connect(&dl_, &DownloadTransfer::DLComplete, this, &GameDownload::dl_DLComplete);
+    connect(&transfer_, &DownloadTransfer::DLBeginDownload, this, &GameDownload::transferBegan);
+    connect(&transfer_, &DownloadTransfer::DLProgress, this, &GameDownload::transferProgressed);
+    connect(&transfer_, &DownloadTransfer::DLCanceled, this, &GameDownload::transferCancelled);
+    connect(&transfer_, &DownloadTransfer::DLError, this, &GameDownload::transferFailed);
+    connect(&transfer_, &DownloadTransfer::DLComplete, this, &GameDownload::transferEnded);
     connect(&keeper_, &DownloadTransfer::DLError, this, [this](int, const QString &error) {
         qCWarning(lcDownload) << "a file the game loaded later is not kept:" << keeper_.FileURL() << error;
         keeperFailed_.insert(keeper_.FileURL());
@@ -61,10 +61,10 @@ void GameDownload::downloadTool()
         view_.showCount();
         return;
     }
-    xiazai();
+    downloadGame();
 }
 
-void GameDownload::xiazai()
+void GameDownload::downloadGame()
 {
     if (downloadFlag_) {
         view_.balloon(downloadGameName_ + QStringLiteral("下载任务还未完成，请稍后操作.."));
@@ -128,26 +128,26 @@ void GameDownload::fetchMovie()
     }
     // A portal that answers a missing game with an error page and status 200 must not leave
     // that page in flash/ as the game: it fails as a missing file does.
-    dl_.setBodyCheck(startsAsSwf);
-    dl_.setByteLimit(-1);
-    dl_.setFileURL(run_.url);
-    dl_.setSaveFilePath(run_.destination);
-    dl_.BeginDownload();
+    transfer_.setBodyCheck(startsAsSwf);
+    transfer_.setByteLimit(-1);
+    transfer_.setFileURL(run_.url);
+    transfer_.setSaveFilePath(run_.destination);
+    transfer_.BeginDownload();
 }
 
-void GameDownload::dlting_Click()
+void GameDownload::stop()
 {
     // Between two files of the game no transfer runs, but the download does.
-    const bool betweenFiles = stage_ != Stage::Idle && !dl_.Downloading();
-    dl_.CancelDownload();
+    const bool betweenFiles = stage_ != Stage::Idle && !transfer_.Downloading();
+    transfer_.CancelDownload();
     if (betweenFiles)
-        dl_DLCanceled();
+        transferCancelled();
     downloadFlag_ = false;
 }
 
-void GameDownload::dl_DLBeginDownload() { view_.setCountCaption(QStringLiteral("正在准备下载..")); }
+void GameDownload::transferBegan() { view_.setCountCaption(QStringLiteral("正在准备下载..")); }
 
-void GameDownload::dl_DLProgress(float percent, qint64, qint64 totalBytes)
+void GameDownload::transferProgressed(float percent, qint64, qint64 totalBytes)
 {
     view_.setCountCaption(QStringLiteral(" 大小：") + SizeText(totalBytes));
     const QRect count = view_.countGeometry();
@@ -160,22 +160,22 @@ void GameDownload::dl_DLProgress(float percent, qint64, qint64 totalBytes)
     view_.setProgressShown(true);
 }
 
-void GameDownload::dl_DLCanceled()
+void GameDownload::transferCancelled()
 {
     abandonRun();
     view_.setCountCaption(QStringLiteral("下载被终止!"));
     view_.setProgressShown(false);
 }
 
-void GameDownload::dl_DLError(int code, const QString &error)
+void GameDownload::transferFailed(int code, const QString &error)
 {
     if (stage_ == Stage::Files)
-        qCWarning(lcDownload) << "a file of the game failed, so does its download:" << dl_.FileURL() << error;
+        qCWarning(lcDownload) << "a file of the game failed, so does its download:" << transfer_.FileURL() << error;
     view_.setCountCaption(QStringLiteral("下载出错： ") + errorTextFor(code));
     view_.setProgressShown(false);
 }
 
-void GameDownload::dl_DLComplete(qint64 bytes)
+void GameDownload::transferEnded(qint64 bytes)
 {
     if (bytes > 0 && stage_ == Stage::Files) {
         run_.bytes += bytes;

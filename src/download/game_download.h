@@ -56,11 +56,11 @@ public:
 
     // The game view's download tool: a points game cannot be downloaded, any other goes to xiazai.
     void downloadTool();
-    void xiazai();
-    void dlting_Click();
+    void downloadGame();
+    void stop();
 
-    bool DownloadFlag() const { return downloadFlag_; }
-    QString DownloadGameName() const { return downloadGameName_; }
+    bool isDownloading() const { return downloadFlag_; }
+    QString downloadingName() const { return downloadGameName_; }
 
     // A request of the game pane's page, while the current game plays from the portal.
     void noteRequest(const QUrl &requested);
@@ -92,13 +92,13 @@ private:
     void abandonRun();
     void keepMissing();
 
-    void dl_DLBeginDownload();
-    void dl_DLProgress(float percent, qint64 bytesRead, qint64 totalBytes);
-    void dl_DLCanceled();
-    void dl_DLError(int code, const QString &error);
-    void dl_DLComplete(qint64 bytes);
+    void transferBegan();
+    void transferProgressed(float percent, qint64 bytesRead, qint64 totalBytes);
+    void transferCancelled();
+    void transferFailed(int code, const QString &error);
+    void transferEnded(qint64 bytes);
 
-    DownloadTransfer &dl_;
+    DownloadTransfer &transfer_;
     DownloadView &view_;
     const Records &records_;
     const QString programFolder_;

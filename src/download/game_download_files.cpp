@@ -76,19 +76,19 @@ void GameDownload::fetchNext()
         return;
     }
     const GameFile &file = files.at(run_.next++);
-    dl_.setBodyCheck(nullptr);
+    transfer_.setBodyCheck(nullptr);
     // What is left of the game's allowance; a larger file fails the download.
-    dl_.setByteLimit(maxFileBytes_ - run_.bytes);
-    dl_.setFileURL(file.url.toString(QUrl::FullyEncoded));
-    dl_.setSaveFilePath(placeFor(run_.staging, file));
-    dl_.BeginDownload();
+    transfer_.setByteLimit(maxFileBytes_ - run_.bytes);
+    transfer_.setFileURL(file.url.toString(QUrl::FullyEncoded));
+    transfer_.setSaveFilePath(placeFor(run_.staging, file));
+    transfer_.BeginDownload();
 }
 
 // Steps outside the control fail as its own do: the error, then the end with nothing saved.
 void GameDownload::fail(int code, const QString &error)
 {
-    dl_DLError(code, error);
-    dl_DLComplete(0);
+    transferFailed(code, error);
+    transferEnded(0);
 }
 
 // Nothing of a download that did not end well stays: no half-kept game.

@@ -60,5 +60,5 @@ void GameDownload::copyPlayersOwn(const QByteArray &source)
         fail(DownloadTransfer::SaveFailed, "The movie cannot be kept [" + run_.destination + "]");
         return;
     }
-    dl_DLComplete(movie->size());
+    transferEnded(movie->size());
 }

@@ -3,7 +3,7 @@
 #include "base/program_folder.h"
 #include "browser/web_schemes.h"
 #include "context/app_context.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 #include "shell/single_instance.h"
 #include "startup/command_line.h"
 #include "startup/startup.h"
@@ -22,7 +22,7 @@ constexpr char kDesktopName[] = "tamsa-gamebox";
 
 } // namespace
 
-int runClient(int argc, char **argv, const std::function<void(BA1 &)> &shown)
+int runClient(int argc, char **argv, const std::function<void(MainWindow &)> &shown)
 {
     registerWebSchemes();
     // X11 first, through XWayland on a Wayland desktop: the window places itself and its ad
@@ -47,8 +47,8 @@ int runClient(int argc, char **argv, const std::function<void(BA1 &)> &shown)
         return 0;
 
     // The window deletes itself when it closes; whatever is left goes before the engine does.
-    QPointer<BA1> window = new BA1(context);
-    QObject::connect(&instance, &SingleInstance::executeRequested, window, &BA1::Form_LinkExecute);
+    QPointer<MainWindow> window = new MainWindow(context);
+    QObject::connect(&instance, &SingleInstance::executeRequested, window, &MainWindow::handOver);
     window->show();
     if (const auto movie = movieArgument(arguments, workingFolder))
         window->openMovieFile(*movie);

@@ -7,7 +7,7 @@
 #include "chrome/skin.h"
 #include "chrome/skin_button.h"
 #include "chrome/window_layout.h"
-#include "download/bk_dl_control.h"
+#include "download/download_bar.h"
 #include "mainwindow/window_parts.h"
 #include "records/game_link.h"
 #include "records/local_game.h"
@@ -33,68 +33,68 @@ GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString p
     fillBackground(this, QColor(255, 255, 255));
     hide();
     buildControls(skin);
-    connect(Web2, &BrowserPane::beforeNavigate, this, &GameView::Web2_BeforeNavigate);
-    connect(Web2, &BrowserPane::newWindow, this, [this](bool *cancel) {
-        if (pb_ad_)
+    connect(gamePane_, &BrowserPane::beforeNavigate, this, &GameView::gamePaneNavigation);
+    connect(gamePane_, &BrowserPane::newWindow, this, [this](bool *cancel) {
+        if (popupsBlocked_)
             *cancel = true;
     });
-    connect(Web2, &BrowserPane::documentRequested, this, &GameView::finishOpening);
-    setFocusProxy(Web2);
-    Web2->setMenuPolicy(BrowserPane::MenuPolicy::Browser);
-    Webr->setMenuPolicy(BrowserPane::MenuPolicy::None);
+    connect(gamePane_, &BrowserPane::documentRequested, this, &GameView::finishOpening);
+    setFocusProxy(gamePane_);
+    gamePane_->setMenuPolicy(BrowserPane::MenuPolicy::Browser);
+    infoPane_->setMenuPolicy(BrowserPane::MenuPolicy::None);
 }
 
 // The pane outlives the members: it must not hand the store a save on its way out.
-GameView::~GameView() { Web2->useSaves(nullptr, {}); }
+GameView::~GameView() { gamePane_->useSaves(nullptr, {}); }
 
 void GameView::buildControls(const Skin &skin)
 {
-    picg = makeBox(this, "picg", QColor(234, 244, 252));
-    yxname = makeLabel(picg, "yxname", "当前没有游戏：");
-    yxname->setTextFormat(Qt::PlainText); // the name is the portal's: markup in it is text
-    yxname->move(32, 8);
-    Image1 = makeLabel(picg, "Image1", "");
-    Image1->setGeometry(20, 11, 6, 6);
-    Image1->setPixmap(skinPicture(SkinPictures::kBullet));
-    picf = makeBox(this, "picf");
-    pic1 = makeBox(picf, "pic1", Qt::black);
-    tingzhi = makeLabel(pic1, "tingzhi", "当前没有游戏");
-    tingzhi->setStyleSheet("color: white");
-    Web2 = makePane(pic1, "Web2");
-    Picd = makeBox(picf, "Picd", QColor(234, 244, 252));
-    lblCount = makeLabel(Picd, "lblCount", "");
-    dl = bkDLControl::createMainWindowDl(Picd);
-    lbca = makeLabel(Picd, "lbca", "");
-    lbca->hide();
-    dlting = makeLabel(Picd, "dlting", "×");
-    dlting->setToolTip("停止下载");
-    dlting->hide();
-    pic2 = makeBox(this, "pic2");
-    Webr = makePane(pic2, "Webr");
+    titleStrip_ = makeBox(this, "picg", QColor(234, 244, 252));
+    gameTitle_ = makeLabel(titleStrip_, "yxname", "当前没有游戏：");
+    gameTitle_->setTextFormat(Qt::PlainText); // the name is the portal's: markup in it is text
+    gameTitle_->move(32, 8);
+    titleBullet_ = makeLabel(titleStrip_, "Image1", "");
+    titleBullet_->setGeometry(20, 11, 6, 6);
+    titleBullet_->setPixmap(skinPicture(SkinPictures::kBullet));
+    gameArea_ = makeBox(this, "picf");
+    gamePaneBox_ = makeBox(gameArea_, "pic1", Qt::black);
+    pausedText_ = makeLabel(gamePaneBox_, "tingzhi", "当前没有游戏");
+    pausedText_->setStyleSheet("color: white");
+    gamePane_ = makePane(gamePaneBox_, "Web2");
+    toolBar_ = makeBox(gameArea_, "Picd", QColor(234, 244, 252));
+    downloadStatus_ = makeLabel(toolBar_, "lblCount", "");
+    downloadBar_ = DownloadBar::createForToolBar(toolBar_);
+    downloadPercent_ = makeLabel(toolBar_, "lbca", "");
+    downloadPercent_->hide();
+    downloadStop_ = makeLabel(toolBar_, "dlting", "×");
+    downloadStop_->setToolTip("停止下载");
+    downloadStop_->hide();
+    infoPaneBox_ = makeBox(this, "pic2");
+    infoPane_ = makePane(infoPaneBox_, "Webr");
 
     // The toggling tools' tooltips tell their state: running, sound on, info pane hidden.
     const char *const toolTips[kToolSlotCount] = {"停止", "", "静音", "", "", "", "", "显示", "显示"};
     for (int i = 0; i < kToolSlotCount; ++i) {
-        c_z[i] = new SkinButton(skin, SkinButtonId{SkinButtonId::Tool, i}, i == 8 ? picg : Picd);
-        c_z[i]->setToolTip(toolTips[i]);
-        connect(c_z[i], &SkinButton::clicked, this, [this, i] { c_z_click(ToolSlot(i)); });
+        tools_[i] = new SkinButton(skin, SkinButtonId{SkinButtonId::Tool, i}, i == 8 ? titleStrip_ : toolBar_);
+        tools_[i]->setToolTip(toolTips[i]);
+        connect(tools_[i], &SkinButton::clicked, this, [this, i] { toolClicked(ToolSlot(i)); });
     }
-    c_z[int(ToolSlot::LeaveFullScreen)]->hide();
+    tools_[int(ToolSlot::LeaveFullScreen)]->hide();
 
-    download_ = new GameDownload(dl->transfer(), *this, records_, programFolder_, [this] { return downurl_; }, this);
-    connect(dlting, &ClickLabel::clicked, download_, &GameDownload::dlting_Click);
+    download_ = new GameDownload(downloadBar_->transfer(), *this, records_, programFolder_, [this] { return downurl_; }, this);
+    connect(downloadStop_, &ClickLabel::clicked, download_, &GameDownload::stop);
     // What the game loads while it plays from the portal, so that its download keeps it too.
-    Web2->reportResourceRequests();
-    connect(Web2, &BrowserPane::resourceRequested, download_, &GameDownload::noteRequest);
+    gamePane_->reportResourceRequests();
+    connect(gamePane_, &BrowserPane::resourceRequested, download_, &GameDownload::noteRequest);
     // Over these the pointer goes back to the arrow after the edge band's sizing shapes.
-    for (QWidget *surface : {picg, Picd})
+    for (QWidget *surface : {titleStrip_, toolBar_})
         surface->setCursor(Qt::ArrowCursor);
 }
 
 void GameView::openGame(const QString &url, const QString &scheme, RecordKind kind)
 {
     finishOpening(); // a game opened just before this one is complete first
-    pb_ad_ = false;
+    popupsBlocked_ = false;
     const GameLinkFields fields = splitGameLink(url, scheme);
     const QString id = fields.id.value_or(QString());
     const QString address = fields.address.value_or(QString());
@@ -109,23 +109,23 @@ void GameView::openGame(const QString &url, const QString &scheme, RecordKind ki
     setPaused(false);
     const auto localFile = downloadedGamePath(programFolder_, id);
     const bool playLocally = localFile && QFileInfo::exists(*localFile);
-    Web2->useSaves(&saves_, id);
-    Web2->navigate(gamePageFor(id, address, programFolder_, portalBase_, playLocally));
+    gamePane_->useSaves(&saves_, id);
+    gamePane_->navigate(gamePageFor(id, address, programFolder_, portalBase_, playLocally));
 
     openingRest_ = [this, url, id, address, kind, name = GameName_] {
-        yxname->setText("当前：在线小游戏 >> " + UnescapeText(name) + "：");
-        yxname->adjustSize();
+        gameTitle_->setText("当前：在线小游戏 >> " + UnescapeText(name) + "：");
+        gameTitle_->adjustSize();
         // The id is the portal's: encoded, it cannot add parameters to the request. The
         // player's own files have no page there.
-        Webr->navigate(isLocalGameId(id) ? QStringLiteral("about:blank")
+        infoPane_->navigate(isLocalGameId(id) ? QStringLiteral("about:blank")
                                          : portalBase_ + "app/flash_info.asp?id=" +
                                                QString::fromLatin1(QUrl::toPercentEncoding(id)));
         downurl_ = url;
         if (!infoPaneShown_)
-            c_z_click(ToolSlot::InfoPane);
-        lblCount->setText("");
-        lblCount->adjustSize();
-        layout_game_view();
+            toolClicked(ToolSlot::InfoPane);
+        downloadStatus_->setText("");
+        downloadStatus_->adjustSize();
+        layoutNormal();
         emit gameOpened(name, id, address, kind);
         focusGame();
     };
@@ -138,59 +138,59 @@ void GameView::finishOpening()
         rest();
 }
 
-void GameView::focusGame() { Web2->setFocus(); } // keys reach the game only while its pane has the focus
+void GameView::focusGame() { gamePane_->setFocus(); } // keys reach the game only while its pane has the focus
 
-void GameView::Web2_BeforeNavigate(const QString &url, bool *cancel)
+void GameView::gamePaneNavigation(const QString &url, bool *cancel)
 {
     if (url.startsWith("velo")) {
         *cancel = true;
         emit portalLinkRequested(url);
     } else if (url.startsWith("vepbad")) {
         *cancel = true;
-        pb_ad_ = true;
+        popupsBlocked_ = true;
     }
 }
 
 void GameView::layout()
 {
-    const ToolStripRects tools = layoutToolStrip(lblCount->size());
-    for (int i = 0; i < int(tools.c_z.size()); ++i)
-        c_z[i]->setGeometry(tools.c_z[i]);
-    lblCount->setGeometry(tools.lblCount);
-    dl->setGeometry(tools.dl);
+    const ToolStripRects tools = layoutToolStrip(downloadStatus_->size());
+    for (int i = 0; i < int(tools.tools.size()); ++i)
+        tools_[i]->setGeometry(tools.tools[i]);
+    downloadStatus_->setGeometry(tools.downloadStatus);
+    downloadBar_->setGeometry(tools.downloadBar);
     if (fullScreen_)
         layoutFullScreen();
     else
-        layout_game_view();
+        layoutNormal();
 }
 
-void GameView::layout_game_view()
+void GameView::layoutNormal()
 {
-    const GameViewRects r = ::layout_game_view(size(), infoPaneShown_, tingzhi->size());
-    picg->setGeometry(r.picg);
-    picf->setGeometry(r.picf);
-    pic1->setGeometry(r.pic1);
-    Picd->setGeometry(r.Picd);
-    tingzhi->setGeometry(r.tingzhi);
-    Web2->setGeometry(r.Web2);
-    c_z[int(ToolSlot::InfoPane)]->setGeometry(r.c_z7);
-    if (r.pic2)
-        pic2->setGeometry(*r.pic2);
-    if (r.Webr)
-        Webr->setGeometry(*r.Webr);
-    pic2->setVisible(infoPaneShown_);
+    const GameViewRects r = ::layoutNormal(size(), infoPaneShown_, pausedText_->size());
+    titleStrip_->setGeometry(r.titleStrip);
+    gameArea_->setGeometry(r.gameArea);
+    gamePaneBox_->setGeometry(r.gamePaneBox);
+    toolBar_->setGeometry(r.toolBar);
+    pausedText_->setGeometry(r.pausedText);
+    gamePane_->setGeometry(r.gamePane);
+    tools_[int(ToolSlot::InfoPane)]->setGeometry(r.infoPaneTool);
+    if (r.infoPaneBox)
+        infoPaneBox_->setGeometry(*r.infoPaneBox);
+    if (r.infoPane)
+        infoPane_->setGeometry(*r.infoPane);
+    infoPaneBox_->setVisible(infoPaneShown_);
 }
 
 void GameView::layoutFullScreen()
 {
     const FullScreenGameViewRects r = layoutFullScreenGameView(size());
-    picg->setGeometry(r.picg);
-    picf->setGeometry(r.picf);
-    pic1->setGeometry(r.pic1);
-    Web2->setGeometry(r.Web2);
-    c_z[int(ToolSlot::LeaveFullScreen)]->setGeometry(r.c_z8);
+    titleStrip_->setGeometry(r.titleStrip);
+    gameArea_->setGeometry(r.gameArea);
+    gamePaneBox_->setGeometry(r.gamePaneBox);
+    gamePane_->setGeometry(r.gamePane);
+    tools_[int(ToolSlot::LeaveFullScreen)]->setGeometry(r.leaveFullScreenTool);
 }
 
-void GameView::paintFaces() { paint_button_faces({{}, c_z}); }
+void GameView::paintFaces() { paintButtonFaces({{}, tools_}); }
 
-QList<BrowserPane *> GameView::panes() const { return {Web2, Webr}; }
+QList<BrowserPane *> GameView::panes() const { return {gamePane_, infoPane_}; }

@@ -17,7 +17,7 @@ class Records;
 class Skin;
 class SkinButton;
 class TrayIcon;
-class bkDLControl;
+class DownloadBar;
 
 // The game view zz(1): the title strip picg with yxname and c_z(8), the game area picf with the
 // game pane Web2 in pic1 and the tool bar Picd (c_z(0..7), the download control dl and its
@@ -34,7 +34,7 @@ public:
     const QString &downurl() const { return downurl_; }
     const QString &GameName() const { return GameName_; }
     // The game page asked for its pop-ups to be blocked ("vepbad").
-    bool popupsBlocked() const { return pb_ad_; }
+    bool popupsBlocked() const { return popupsBlocked_; }
     bool infoPaneShown() const { return infoPaneShown_; }
     bool isFullScreen() const { return fullScreen_; }
 
@@ -48,10 +48,10 @@ public:
     void setGameLink(const QString &url) { downurl_ = url; }
     void focusGame();
 
-    void c_z_click(ToolSlot slot);
+    void toolClicked(ToolSlot slot);
     void enterFullScreen();
     void leaveFullScreen();
-    void xiazai();
+    void downloadGame();
     void setGameName(const QString &name) { GameName_ = name; }
 
     // Places the controls inside the view at its size: the tool strip, then the inside of
@@ -75,10 +75,10 @@ private:
     void setMuted(bool muted);
     void setInfoPaneShown(bool shown);
     void takeScreenshot();
-    void Web2_BeforeNavigate(const QString &url, bool *cancel);
+    void gamePaneNavigation(const QString &url, bool *cancel);
     // The normal inside, also after the info pane or the pause caption changed; the
     // full-screen inside.
-    void layout_game_view();
+    void layoutNormal();
     void layoutFullScreen();
 
     // DownloadView: the tool bar's download strip.
@@ -100,18 +100,18 @@ private:
     QString portalBase_;
     QString downurl_ = "0";
     QString GameName_;
-    bool pb_ad_ = false;
+    bool popupsBlocked_ = false;
     bool paused_ = false;
     bool muted_ = false;
     bool infoPaneShown_ = false;
     bool fullScreen_ = false;
     std::function<void()> openingRest_; // the part of a game's opening still to come
 
-    QWidget *picg = nullptr, *picf = nullptr, *pic1 = nullptr, *Picd = nullptr, *pic2 = nullptr;
-    ClickLabel *yxname = nullptr, *Image1 = nullptr, *tingzhi = nullptr, *lblCount = nullptr, *lbca = nullptr,
-               *dlting = nullptr;
-    BrowserPane *Web2 = nullptr, *Webr = nullptr;
-    bkDLControl *dl = nullptr;
-    std::array<SkinButton *, kToolSlotCount> c_z{};
+    QWidget *titleStrip_ = nullptr, *gameArea_ = nullptr, *gamePaneBox_ = nullptr, *toolBar_ = nullptr, *infoPaneBox_ = nullptr;
+    ClickLabel *gameTitle_ = nullptr, *titleBullet_ = nullptr, *pausedText_ = nullptr, *downloadStatus_ = nullptr, *downloadPercent_ = nullptr,
+               *downloadStop_ = nullptr;
+    BrowserPane *gamePane_ = nullptr, *infoPane_ = nullptr;
+    DownloadBar *downloadBar_ = nullptr;
+    std::array<SkinButton *, kToolSlotCount> tools_{};
     GameDownload *download_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "chrome/click_label.h"
 #include "chrome/skin_button.h"
 #include "dialogs/message_box.h"
-#include "download/bk_dl_control.h"
+#include "download/download_bar.h"
 #include "mainwindow/log.h"
 #include "shell/mute.h"
 #include "shell/tray_icon.h"
@@ -26,23 +26,23 @@ QString desktopFolder()
 }
 } // namespace
 
-void GameView::c_z_click(ToolSlot slot)
+void GameView::toolClicked(ToolSlot slot)
 {
     finishOpening();
     if (downurl_ == "0")
         return;
-    SkinButton *button = c_z[int(slot)];
+    SkinButton *button = tools_[int(slot)];
     switch (slot) {
     case ToolSlot::Pause:
         setPaused(!paused_);
-        tingzhi->setText("当前游戏已经暂停");
-        tingzhi->adjustSize();
-        layout_game_view();
+        pausedText_->setText("当前游戏已经暂停");
+        pausedText_->adjustSize();
+        layoutNormal();
         break;
     case ToolSlot::Reload:
         if (paused_)
             setPaused(false);
-        Web2->refresh();
+        gamePane_->refresh();
         button->showRestFace();
         break;
     case ToolSlot::Mute:
@@ -70,7 +70,7 @@ void GameView::c_z_click(ToolSlot slot)
     case ToolSlot::InfoPane:
         setInfoPaneShown(!infoPaneShown_);
         button->showRestFace();
-        layout_game_view();
+        layoutNormal();
         break;
     case ToolSlot::LeaveFullScreen:
         button->showRestFace();
@@ -82,53 +82,53 @@ void GameView::c_z_click(ToolSlot slot)
 void GameView::setPaused(bool paused)
 {
     paused_ = paused;
-    SkinButton *pause = c_z[int(ToolSlot::Pause)];
+    SkinButton *pause = tools_[int(ToolSlot::Pause)];
     pause->setToggled(paused);
     pause->setToolTip(paused ? "继续" : "停止");
-    Web2->setVisible(!paused);
-    Web2->setFrozen(paused);
+    gamePane_->setVisible(!paused);
+    gamePane_->setFrozen(paused);
     pause->showRestFace();
 }
 
 void GameView::setMuted(bool muted)
 {
     muted_ = muted;
-    c_z[int(ToolSlot::Mute)]->setToggled(muted);
-    c_z[int(ToolSlot::Mute)]->setToolTip(muted ? "取消" : "静音");
+    tools_[int(ToolSlot::Mute)]->setToggled(muted);
+    tools_[int(ToolSlot::Mute)]->setToolTip(muted ? "取消" : "静音");
 }
 
 void GameView::setInfoPaneShown(bool shown)
 {
     infoPaneShown_ = shown;
-    c_z[int(ToolSlot::InfoPane)]->setToggled(shown);
-    c_z[int(ToolSlot::InfoPane)]->setToolTip(shown ? "隐藏" : "显示");
+    tools_[int(ToolSlot::InfoPane)]->setToggled(shown);
+    tools_[int(ToolSlot::InfoPane)]->setToolTip(shown ? "隐藏" : "显示");
 }
 
 void GameView::enterFullScreen()
 {
     fullScreen_ = true;
-    Picd->hide();
-    c_z[int(ToolSlot::LeaveFullScreen)]->show();
+    toolBar_->hide();
+    tools_[int(ToolSlot::LeaveFullScreen)]->show();
 }
 
 void GameView::leaveFullScreen()
 {
     fullScreen_ = false;
-    Picd->show();
-    c_z[int(ToolSlot::LeaveFullScreen)]->hide();
+    toolBar_->show();
+    tools_[int(ToolSlot::LeaveFullScreen)]->hide();
 }
 
-void GameView::xiazai()
+void GameView::downloadGame()
 {
     finishOpening();
-    download_->xiazai();
+    download_->downloadGame();
 }
 
 void GameView::takeScreenshot()
 {
-    SkinButton *button = c_z[int(ToolSlot::Screenshot)];
+    SkinButton *button = tools_[int(ToolSlot::Screenshot)];
     button->setEnabled(false);
-    const QImage shot = Web2->grabImage();
+    const QImage shot = gamePane_->grabImage();
 
     GameName_.remove('\\');
     GameName_.remove('/'); // a "/" would lead the folder out of the desktop
@@ -152,31 +152,31 @@ void GameView::takeScreenshot()
 
 void GameView::setCountCaption(const QString &text)
 {
-    lblCount->setText(text);
-    lblCount->adjustSize();
+    downloadStatus_->setText(text);
+    downloadStatus_->adjustSize();
 }
 
-void GameView::showCount() { lblCount->show(); }
+void GameView::showCount() { downloadStatus_->show(); }
 
-QRect GameView::countGeometry() const { return lblCount->geometry(); }
+QRect GameView::countGeometry() const { return downloadStatus_->geometry(); }
 
-void GameView::placeProgressBar(const QRect &geometry) { dl->setGeometry(geometry); }
+void GameView::placeProgressBar(const QRect &geometry) { downloadBar_->setGeometry(geometry); }
 
-void GameView::movePercentLabel(const QPoint &topLeft) { lbca->move(topLeft); }
+void GameView::movePercentLabel(const QPoint &topLeft) { downloadPercent_->move(topLeft); }
 
-void GameView::moveStopButton(const QPoint &topLeft) { dlting->move(topLeft); }
+void GameView::moveStopButton(const QPoint &topLeft) { downloadStop_->move(topLeft); }
 
 void GameView::setPercentCaption(const QString &text)
 {
-    lbca->setText(text);
-    lbca->adjustSize();
+    downloadPercent_->setText(text);
+    downloadPercent_->adjustSize();
 }
 
 void GameView::setProgressShown(bool shown)
 {
-    dl->setVisible(shown);
-    lbca->setVisible(shown);
-    dlting->setVisible(shown);
+    downloadBar_->setVisible(shown);
+    downloadPercent_->setVisible(shown);
+    downloadStop_->setVisible(shown);
 }
 
 void GameView::balloon(const QString &text) { tray_.balloon(text); }

@@ -20,62 +20,62 @@ ListPanel::ListPanel(Records &records, QString programFolder, std::function<int(
     fillBackground(this, QColor(255, 255, 255));
     hide();
     buildControls();
-    connect(Web3, &BrowserPane::beforeNavigate, this, &ListPanel::Web3_BeforeNavigate);
-    setFocusProxy(Web3);
-    Web3->setMenuPolicy(BrowserPane::MenuPolicy::Client);
-    connect(Web3, &BrowserPane::contextMenuRequested, this, &ListPanel::Web3_ContextMenu);
+    connect(page_, &BrowserPane::beforeNavigate, this, &ListPanel::pageNavigation);
+    setFocusProxy(page_);
+    page_->setMenuPolicy(BrowserPane::MenuPolicy::Client);
+    connect(page_, &BrowserPane::contextMenuRequested, this, &ListPanel::pageContextMenu);
 }
 
 void ListPanel::buildControls()
 {
-    pic4 = makeBox(this, "pic4", QColor(234, 244, 252));
-    lcname = makeLabel(pic4, "lcname", "");
-    shan_name = makeLabel(pic4, "shan_name", "");
-    shan_name->setCursor(Qt::PointingHandCursor);
-    Im2 = makeLabel(pic4, "Im2", "");
-    Pic6 = makeBox(this, "Pic6", QColor(203, 213, 229));
-    Pic3 = makeBox(Pic6, "Pic3", QColor(245, 245, 245));
+    titleStrip_ = makeBox(this, "pic4", QColor(234, 244, 252));
+    listTitle_ = makeLabel(titleStrip_, "lcname", "");
+    clearLabel_ = makeLabel(titleStrip_, "shan_name", "");
+    clearLabel_->setCursor(Qt::PointingHandCursor);
+    titleBullet_ = makeLabel(titleStrip_, "Im2", "");
+    labelsFrame_ = makeBox(this, "Pic6", QColor(203, 213, 229));
+    labelsBox_ = makeBox(labelsFrame_, "Pic3", QColor(245, 245, 245));
     for (int i = 0; i < kListCount; ++i) {
-        lc[i] = makeLabel(Pic3, "", QString(listInfo(ListKind(i)).caption).replace("/n", "\r\n"));
-        lc[i]->setObjectName(QString("lc_%1").arg(i));
-        lc[i]->setAlignment(Qt::AlignCenter);
-        connect(lc[i], &ClickLabel::clicked, this, [this, i] { lc_Click(i); });
+        listLabels_[i] = makeLabel(labelsBox_, "", QString(listInfo(ListKind(i)).caption).replace("/n", "\r\n"));
+        listLabels_[i]->setObjectName(QString("lc_%1").arg(i));
+        listLabels_[i]->setAlignment(Qt::AlignCenter);
+        connect(listLabels_[i], &ClickLabel::clicked, this, [this, i] { showList(i); });
     }
-    Im1 = makeLabel(Pic3, "Im1", "");
-    Im1->resize(6, 6);
-    Pic7 = makeBox(this, "Pic7", QColor(203, 213, 229));
-    Pic5 = makeBox(Pic7, "Pic5", Qt::white);
-    Web3 = makePane(Pic5, "Web3");
-    connect(shan_name, &ClickLabel::clicked, this, &ListPanel::shan_name_Click);
-    Im2->setPixmap(skinPicture(SkinPictures::kBullet));
-    Im1->setPixmap(skinPicture(SkinPictures::kBullet));
+    listMarker_ = makeLabel(labelsBox_, "Im1", "");
+    listMarker_->resize(6, 6);
+    pageFrame_ = makeBox(this, "Pic7", QColor(203, 213, 229));
+    pageBox_ = makeBox(pageFrame_, "Pic5", Qt::white);
+    page_ = makePane(pageBox_, "Web3");
+    connect(clearLabel_, &ClickLabel::clicked, this, &ListPanel::clearList);
+    titleBullet_->setPixmap(skinPicture(SkinPictures::kBullet));
+    listMarker_->setPixmap(skinPicture(SkinPictures::kBullet));
     // Over these the pointer goes back to the arrow after the edge band's sizing shapes.
-    for (QWidget *surface : {static_cast<QWidget *>(lc[0]), static_cast<QWidget *>(lc[1]),
-                             static_cast<QWidget *>(lc[2]), Pic3, pic4})
+    for (QWidget *surface : {static_cast<QWidget *>(listLabels_[0]), static_cast<QWidget *>(listLabels_[1]),
+                             static_cast<QWidget *>(listLabels_[2]), labelsBox_, titleStrip_})
         surface->setCursor(Qt::ArrowCursor);
 }
 
-void ListPanel::lc_Click(int index)
+void ListPanel::showList(int index)
 {
     if (index < 0 || index >= kListCount)
         return;
     current_ = ListKind(index);
     const ListInfo &list = listInfo(current_);
-    Web3->navigate(records_.pagePath(current_));
-    lcname->setText(list.title);
-    lcname->adjustSize();
-    shan_name->setText(list.clearText);
-    shan_name->adjustSize();
-    Im1->move(22, lc[index]->y() + 10);
+    page_->navigate(records_.pagePath(current_));
+    listTitle_->setText(list.title);
+    listTitle_->adjustSize();
+    clearLabel_->setText(list.clearText);
+    clearLabel_->adjustSize();
+    listMarker_->move(22, listLabels_[index]->y() + 10);
     for (int i = 0; i < kListCount; ++i) {
-        fillBackground(lc[i], i == index ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xF5, 0xF5, 0xF5));
+        fillBackground(listLabels_[i], i == index ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xF5, 0xF5, 0xF5));
     }
     layout(windowWidth_());
 }
 
-void ListPanel::refresh() { Web3->refresh(); }
+void ListPanel::refresh() { page_->refresh(); }
 
-void ListPanel::Web3_BeforeNavigate(const QString &url, bool *cancel)
+void ListPanel::pageNavigation(const QString &url, bool *cancel)
 {
     if (url.startsWith("delk://")) {
         *cancel = true;
@@ -122,7 +122,7 @@ void ListPanel::openEntry(const QString &link)
     emit gameLinkRequested(scheme + id + "$$$" + address + "$$$" + name, name);
 }
 
-void ListPanel::Web3_ContextMenu(const QString &href, const QPoint &globalPos)
+void ListPanel::pageContextMenu(const QString &href, const QPoint &globalPos)
 {
     if (!href.contains("open://"))
         return;
@@ -130,19 +130,19 @@ void ListPanel::Web3_ContextMenu(const QString &href, const QPoint &globalPos)
     emit entryMenuRequested(globalPos);
 }
 
-void ListPanel::CCC_Click()
+void ListPanel::openContextEntry()
 {
     if (ContextLink_.contains("//"))
-        Web3->navigate("open://" + QString(ContextLink_).remove("open://"));
+        page_->navigate("open://" + QString(ContextLink_).remove("open://"));
 }
 
-void ListPanel::ddd_Click()
+void ListPanel::deleteContextEntry()
 {
     if (ContextLink_.contains("//"))
-        Web3->navigate("delk://" + QString(ContextLink_).remove("open://"));
+        page_->navigate("delk://" + QString(ContextLink_).remove("open://"));
 }
 
-void ListPanel::shan_name_Click()
+void ListPanel::clearList()
 {
     const auto answer = MessageBox::ask(window(), "Tamsa游戏盒提示：", listInfo(current_).clearQuestion,
                                         QMessageBox::Yes | QMessageBox::No);
@@ -156,17 +156,17 @@ void ListPanel::shan_name_Click()
 
 void ListPanel::layout(int windowWidth)
 {
-    const ListPanelRects r = layoutListPanel(size(), windowWidth, {lcname->size(), shan_name->size(), Im2->size()});
-    static_assert(std::tuple_size_v<decltype(r.lc)> == kListCount);
-    pic4->setGeometry(r.pic4);
-    lcname->setGeometry(r.lcname);
-    shan_name->setGeometry(r.shan_name);
-    Im2->setGeometry(r.Im2);
-    Pic6->setGeometry(r.Pic6);
-    Pic3->setGeometry(r.Pic3);
+    const ListPanelRects r = layoutListPanel(size(), windowWidth, {listTitle_->size(), clearLabel_->size(), titleBullet_->size()});
+    static_assert(std::tuple_size_v<decltype(r.listLabels)> == kListCount);
+    titleStrip_->setGeometry(r.titleStrip);
+    listTitle_->setGeometry(r.listTitle);
+    clearLabel_->setGeometry(r.clearLabel);
+    titleBullet_->setGeometry(r.titleBullet);
+    labelsFrame_->setGeometry(r.labelsFrame);
+    labelsBox_->setGeometry(r.labelsBox);
     for (int i = 0; i < kListCount; ++i)
-        lc[i]->setGeometry(r.lc[i]);
-    Pic7->setGeometry(r.Pic7);
-    Pic5->setGeometry(r.Pic5);
-    Web3->setGeometry(r.Web3);
+        listLabels_[i]->setGeometry(r.listLabels[i]);
+    pageFrame_->setGeometry(r.pageFrame);
+    pageBox_->setGeometry(r.pageBox);
+    page_->setGeometry(r.pane);
 }

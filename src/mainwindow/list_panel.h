@@ -26,16 +26,16 @@ public:
     // The link of the entry under the last right-click.
     const QString &ContextLink() const { return ContextLink_; }
 
-    void lc_Click(int index);
-    void CCC_Click();
-    void ddd_Click();
-    void shan_name_Click();
+    void showList(int index);
+    void openContextEntry();
+    void deleteContextEntry();
+    void clearList();
     // The list page was rebuilt: the pane shows it again.
     void refresh();
 
     // Places the controls inside the panel at its size; shan_name aligns with the window's width.
     void layout(int windowWidth);
-    BrowserPane *pane() const { return Web3; }
+    BrowserPane *pane() const { return page_; }
 
 signals:
     // An entry opens through the portal pane, as a click on its link there would; the
@@ -45,8 +45,8 @@ signals:
 
 private:
     void buildControls();
-    void Web3_BeforeNavigate(const QString &url, bool *cancel);
-    void Web3_ContextMenu(const QString &href, const QPoint &globalPos);
+    void pageNavigation(const QString &url, bool *cancel);
+    void pageContextMenu(const QString &href, const QPoint &globalPos);
     void deleteEntry(const QString &link);
     void openEntry(const QString &link);
 
@@ -56,8 +56,8 @@ private:
     QString ContextLink_;
     std::function<int()> windowWidth_;
 
-    QWidget *pic4 = nullptr, *Pic6 = nullptr, *Pic3 = nullptr, *Pic7 = nullptr, *Pic5 = nullptr;
-    ClickLabel *lcname = nullptr, *shan_name = nullptr, *Im2 = nullptr, *Im1 = nullptr;
-    std::array<ClickLabel *, kListCount> lc{};
-    BrowserPane *Web3 = nullptr;
+    QWidget *titleStrip_ = nullptr, *labelsFrame_ = nullptr, *labelsBox_ = nullptr, *pageFrame_ = nullptr, *pageBox_ = nullptr;
+    ClickLabel *listTitle_ = nullptr, *clearLabel_ = nullptr, *titleBullet_ = nullptr, *listMarker_ = nullptr;
+    std::array<ClickLabel *, kListCount> listLabels_{};
+    BrowserPane *page_ = nullptr;
 };

@@ -12,18 +12,18 @@
 
 TitleBar::TitleBar(const Skin &skin, QWidget *window) : QObject(window)
 {
-    title_name = makeLabel(window, "title_name", "Tamsa游戏盒");
-    title_name->setStyleSheet("color: white");
-    renj = makeLabel(window, "renj", "老板键 Ctrl+S");
+    title_ = makeLabel(window, "title_name", "Tamsa游戏盒");
+    title_->setStyleSheet("color: white");
+    bossKeyLabel_ = makeLabel(window, "renj", "老板键 Ctrl+S");
 
     const char *const npcTips[kTitleSlotCount] = {"最小化", "最大化", "关闭", "换肤", "置顶", "菜单", "", "", "", ""};
-    P1 = new TipBubble(window);
+    tip_ = new TipBubble(window);
     for (int i = 0; i < kTitleSlotCount; ++i) {
-        npc[i] = new SkinButton(skin, SkinButtonId{SkinButtonId::Npc, i}, window);
-        npc[i]->setToolTip(npcTips[i]);
-        connect(npc[i], &SkinButton::clicked, this, [this, i] { emit clicked(TitleSlot(i)); });
-        if (showsTipBubble(npc[i]->id()))
-            P1->follow(npc[i]);
+        buttons_[i] = new SkinButton(skin, SkinButtonId{SkinButtonId::Title, i}, window);
+        buttons_[i]->setToolTip(npcTips[i]);
+        connect(buttons_[i], &SkinButton::clicked, this, [this, i] { emit clicked(TitleSlot(i)); });
+        if (showsTipBubble(buttons_[i]->id()))
+            tip_->follow(buttons_[i]);
     }
     button(TitleSlot::PortalTab)->setEnabled(false); // the catalogue tab is the active one at start
 }
@@ -52,14 +52,14 @@ void TitleBar::selectTab(TitleSlot from, TitleSlot to)
 void TitleBar::setTabHoverRule(std::function<bool(TitleSlot tab)> repaintAllowed)
 {
     for (int i = 0; i < kTitleSlotCount; ++i) {
-        if (npc[i]->id().isTab())
-            npc[i]->setHoverRepaintAllowed([repaintAllowed, i] { return repaintAllowed(TitleSlot(i)); });
+        if (buttons_[i]->id().isTab())
+            buttons_[i]->setHoverRepaintAllowed([repaintAllowed, i] { return repaintAllowed(TitleSlot(i)); });
     }
 }
 
-void TitleBar::hideTip() { P1->hide(); }
+void TitleBar::hideTip() { tip_->hide(); }
 
-void TitleBar::showBossKeyConflict() { renj->setText(kBossKeyConflictText); }
+void TitleBar::showBossKeyConflict() { bossKeyLabel_->setText(kBossKeyConflictText); }
 
 QPoint TitleBar::menuPosition() const
 {
@@ -69,13 +69,13 @@ QPoint TitleBar::menuPosition() const
 
 void TitleBar::layout(QSize client, bool fullScreen)
 {
-    const TitleBarRects r = layoutTitleBar(client, title_name->size(), renj->size());
+    const TitleBarRects r = layoutTitleBar(client, title_->size(), bossKeyLabel_->size());
     for (int i = 0; i < kTitleSlotCount; ++i)
-        npc[i]->setGeometry(r.npc[i]);
+        buttons_[i]->setGeometry(r.buttons[i]);
     if (fullScreen)
         return;
-    title_name->setGeometry(r.title_name);
-    renj->setGeometry(r.renj);
+    title_->setGeometry(r.title);
+    bossKeyLabel_->setGeometry(r.bossKeyLabel);
 }
 
-void TitleBar::paintFaces() { paint_button_faces({npc, {}}); }
+void TitleBar::paintFaces() { paintButtonFaces({buttons_, {}}); }

@@ -47,10 +47,10 @@ signals:
     void clicked(TitleSlot slot);
 
 private:
-    SkinButton *button(TitleSlot slot) const { return npc[int(slot)]; }
+    SkinButton *button(TitleSlot slot) const { return buttons_[int(slot)]; }
 
     bool pinned_ = false;
-    std::array<SkinButton *, kTitleSlotCount> npc{};
-    TipBubble *P1 = nullptr;
-    ClickLabel *title_name = nullptr, *renj = nullptr;
+    std::array<SkinButton *, kTitleSlotCount> buttons_{};
+    TipBubble *tip_ = nullptr;
+    ClickLabel *title_ = nullptr, *bossKeyLabel_ = nullptr;
 };

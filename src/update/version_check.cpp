@@ -26,22 +26,22 @@ VersionCheck::VersionCheck(QWidget *window, QNetworkAccessManager *network, QStr
                            QString portalBase, std::function<QString()> localVersion, int fetchLimit)
     : QObject(window), window_(window), programFolder_(std::move(programFolder)), portalBase_(std::move(portalBase)),
       localVersion_(std::move(localVersion)),
-      Inet1(new TextFetch(network, fetchLimit, kVersionFileLimit, this))
+      fetch_(new TextFetch(network, fetchLimit, kVersionFileLimit, this))
 {
-    connect(Inet1, &TextFetch::finished, this, &VersionCheck::answer);
+    connect(fetch_, &TextFetch::finished, this, &VersionCheck::answer);
 }
 
-void VersionCheck::Timer1_Timer() { Inet1->OpenURL(QUrl(portalBase_ + "lib/wen.txt")); }
+void VersionCheck::checkAfterStart() { fetch_->OpenURL(QUrl(portalBase_ + "lib/wen.txt")); }
 
 void VersionCheck::answer(const QByteArray &text)
 {
     const VersionFile file = parseVersionFile(text);
     if (file.exitSwitch)
-        ExitRecommend_ = *file.exitSwitch;
+        exitRecommendation_ = *file.exitSwitch;
     if (file.latestVersion)
-        LatestVersion_ = *file.latestVersion;
-    if (offersUpgrade(LatestVersion_, localVersion_()) && askUpgrade()) {
-        LaunchUpdater();
+        latestVersion_ = *file.latestVersion;
+    if (offersUpgrade(latestVersion_, localVersion_()) && askUpgrade()) {
+        launchUpdater();
         return;
     }
     if (file.adSwitch && isAdSwitchOn(*file.adSwitch))
@@ -50,21 +50,21 @@ void VersionCheck::answer(const QByteArray &text)
 
 bool VersionCheck::askUpgrade()
 {
-    return MessageBox::ask(window_, kUpgradeTitle, upgradeQuestion(LatestVersion_),
+    return MessageBox::ask(window_, kUpgradeTitle, upgradeQuestion(latestVersion_),
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void VersionCheck::shengji()
+void VersionCheck::checkForUpdate()
 {
-    if (manualCheckOffersUpgrade(LatestVersion_, localVersion_())) {
+    if (manualCheckOffersUpgrade(latestVersion_, localVersion_())) {
         if (askUpgrade())
-            LaunchUpdater();
+            launchUpdater();
         return;
     }
     MessageBox::ask(window_, kUpToDateTitle, kUpToDateText, QMessageBox::Ok);
 }
 
-void VersionCheck::LaunchUpdater()
+void VersionCheck::launchUpdater()
 {
     // Failures are only logged: the client ends either way, as the player chose.
     const QFileInfo updater(programFolder_ + "/update");
@@ -73,6 +73,6 @@ void VersionCheck::LaunchUpdater()
             qCWarning(lcUpdate) << "the updater did not start:" << updater.filePath();
     } else
         openInDesktopBrowser(QUrl(portalBase_ + "update/setup.exe"));
-    ExitRecommend_ = "0";
+    exitRecommendation_ = "0";
     emit quitRequested();
 }

@@ -27,16 +27,16 @@ public:
                  std::function<QString()> localVersion, int fetchLimit);
 
     // The automatic check: fetches the version file; its answer is taken when it comes.
-    void Timer1_Timer();
+    void checkAfterStart();
     // The manual check, from what the automatic one read.
-    void shengji();
+    void checkForUpdate();
     // Starts the program folder's "update" when it is there and executable, else hands the
     // installer's address to the desktop; then no recommendation window, and quit.
-    void LaunchUpdater();
+    void launchUpdater();
 
     // Empty until the automatic check has read the version file.
-    const QString &LatestVersion() const { return LatestVersion_; }
-    const QString &ExitRecommend() const { return ExitRecommend_; }
+    const QString &latestVersion() const { return latestVersion_; }
+    const QString &exitRecommendation() const { return exitRecommendation_; }
 
 signals:
     // The ad switch is on and the player did not go to the updater.
@@ -52,7 +52,7 @@ private:
     QString programFolder_;
     QString portalBase_;
     std::function<QString()> localVersion_;
-    TextFetch *Inet1;
-    QString LatestVersion_;
-    QString ExitRecommend_;
+    TextFetch *fetch_;
+    QString latestVersion_;
+    QString exitRecommendation_;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-SkinButtonId npc(int i) { return {SkinButtonId::Npc, i}; }
+SkinButtonId npc(int i) { return {SkinButtonId::Title, i}; }
 SkinButtonId tool(int i) { return {SkinButtonId::Tool, i}; }
 // A toggling button with its toggle off (running, sound on, not topmost, info pane hidden) or on.
 ButtonFaceState toggled(bool on) { return {false, on}; }

@@ -89,7 +89,7 @@ TEST_F(SkinButtonHover, FaceFollowsTheToggleAtTheMomentOfTheMove)
 TEST_F(SkinButtonHover, SelectedTabKeepsItsFaceWhileItsPaneShows)
 {
     const std::array<bool, 5> gameViewShowing{false, true, false, false, false};
-    SkinButton *current = button({SkinButtonId::Npc, 7}, QRect(87, 27, 65, 57));
+    SkinButton *current = button({SkinButtonId::Title, 7}, QRect(87, 27, 65, 57));
     current->setHoverRepaintAllowed([&] { return hoverRepaintsTab(7, gameViewShowing, false); });
     current->showFace(*selectedTabFace(current->id()));
     const QImage selected = current->faceImage();
@@ -100,7 +100,7 @@ TEST_F(SkinButtonHover, SelectedTabKeepsItsFaceWhileItsPaneShows)
     EXPECT_EQ(current->faceImage(), selected);
 
     // Another tab beside it lights up as usual.
-    SkinButton *lists = button({SkinButtonId::Npc, 8}, QRect(164, 27, 65, 57));
+    SkinButton *lists = button({SkinButtonId::Title, 8}, QRect(164, 27, 65, 57));
     lists->setHoverRepaintAllowed([&] { return hoverRepaintsTab(8, gameViewShowing, false); });
     lists->showRestFace();
     hover(lists, {30, 30}, true);
@@ -110,7 +110,7 @@ TEST_F(SkinButtonHover, SelectedTabKeepsItsFaceWhileItsPaneShows)
 TEST_F(SkinButtonHover, MusicTabAlwaysChangesEvenWhileItsPaneShows)
 {
     const std::array<bool, 5> musicShowing{false, false, false, false, true};
-    SkinButton *music = button({SkinButtonId::Npc, 3}, QRect(318, 27, 65, 57));
+    SkinButton *music = button({SkinButtonId::Title, 3}, QRect(318, 27, 65, 57));
     music->setHoverRepaintAllowed([&] { return hoverRepaintsTab(3, musicShowing, false); });
     music->showFace(*selectedTabFace(music->id()));
 
@@ -122,7 +122,7 @@ TEST_F(SkinButtonHover, MusicTabAlwaysChangesEvenWhileItsPaneShows)
 
 TEST_F(SkinButtonHover, RestoreFaceWhileTheWindowIsMaximised)
 {
-    SkinButton *maximise = button({SkinButtonId::Npc, 1}, QRect(200, 200, 24, 19));
+    SkinButton *maximise = button({SkinButtonId::Title, 1}, QRect(200, 200, 24, 19));
     window.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
     maximise->move(200, 200);
@@ -134,8 +134,8 @@ TEST_F(SkinButtonHover, RestoreFaceWhileTheWindowIsMaximised)
 
 TEST_F(SkinButtonHover, TipBubbleUnderTheCloseButton)
 {
-    const QRect closeAt = layoutTitleBar(window.size(), {}, {}).npc[int(TitleSlot::Close)];
-    SkinButton *close = button({SkinButtonId::Npc, 2}, closeAt);
+    const QRect closeAt = layoutTitleBar(window.size(), {}, {}).buttons[int(TitleSlot::Close)];
+    SkinButton *close = button({SkinButtonId::Title, 2}, closeAt);
     close->setToolTip(QString::fromUtf8("关闭"));
     TipBubble bubble(&window);
     bubble.follow(close);

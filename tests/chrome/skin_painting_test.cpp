@@ -98,7 +98,7 @@ TEST(ApplyWindowRegion, CornersAreRounded)
     QWidget window;
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.resize(737, 521);
-    apply_window_region(&window);
+    applyWindowRegion(&window);
     const QRegion mask = window.mask();
     const int r = 736;
     const int b = 520;
@@ -118,7 +118,7 @@ TEST(WindowBackground, PaintBackgroundRecomposesAndReshapes)
     QWidget window;
     window.resize(800, 600);
     WindowBackground background(&window);
-    background.paint_background(skin.strip(0), window.size());
+    background.paint(skin.strip(0), window.size());
     EXPECT_EQ(background.image().size(), QSize(800, 600));
     // The logo sits in the top-left piece; the stretched top band carries none of it.
     EXPECT_EQ(background.image().pixel(14, 14), skin.strip(0).pixel(14, 14));
@@ -172,7 +172,7 @@ TEST(SkinArtwork, AtScaleTwoTheSameArtHasTwiceThePixelsAtTheSameLogicalSizes)
     }
     EXPECT_NE(t2.copy(14, 18, 32, 24), t1.copy(7, 9, 16, 12).scaled(32, 24));
 
-    const Face minimise = *restFace({SkinButtonId::Npc, 0}, {});
+    const Face minimise = *restFace({SkinButtonId::Title, 0}, {});
     const QImage face = two.cut(minimise);
     EXPECT_EQ(face.deviceIndependentSize(), QSizeF(minimise.cell.size()));
     EXPECT_EQ(face.pixel(20, 20), two.strip(minimise.strip).pixel(minimise.cell.topLeft() * 2 + QPoint(20, 20)));
@@ -193,13 +193,13 @@ TEST(SkinArtwork, EveryFaceIsDrawnAndLightsUpOnHover)
     Skin skin;
     skin.load(0);
     const std::pair<SkinButtonId, std::vector<ButtonFaceState>> buttons[] = {
-        {{SkinButtonId::Npc, 0}, {{}}},
-        {{SkinButtonId::Npc, 1}, {{false, {}}, {true, {}}}},
-        {{SkinButtonId::Npc, 2}, {{}}},
-        {{SkinButtonId::Npc, 4}, {{false, false}, {false, true}}},
-        {{SkinButtonId::Npc, 5}, {{}}},
-        {{SkinButtonId::Npc, 6}, {{}}}, {{SkinButtonId::Npc, 7}, {{}}}, {{SkinButtonId::Npc, 8}, {{}}},
-        {{SkinButtonId::Npc, 9}, {{}}}, {{SkinButtonId::Npc, 3}, {{}}},
+        {{SkinButtonId::Title, 0}, {{}}},
+        {{SkinButtonId::Title, 1}, {{false, {}}, {true, {}}}},
+        {{SkinButtonId::Title, 2}, {{}}},
+        {{SkinButtonId::Title, 4}, {{false, false}, {false, true}}},
+        {{SkinButtonId::Title, 5}, {{}}},
+        {{SkinButtonId::Title, 6}, {{}}}, {{SkinButtonId::Title, 7}, {{}}}, {{SkinButtonId::Title, 8}, {{}}},
+        {{SkinButtonId::Title, 9}, {{}}}, {{SkinButtonId::Title, 3}, {{}}},
         {{SkinButtonId::Tool, 0}, {{false, false}, {false, true}}},
         {{SkinButtonId::Tool, 1}, {{}}},
         {{SkinButtonId::Tool, 2}, {{false, false}, {false, true}}},
@@ -231,7 +231,7 @@ TEST(SkinArtwork, EveryFaceIsDrawnAndLightsUpOnHover)
     }
     // Selected tabs differ from resting ones.
     for (int npc : {6, 7, 8, 9, 3}) {
-        const SkinButtonId tab{SkinButtonId::Npc, npc};
+        const SkinButtonId tab{SkinButtonId::Title, npc};
         EXPECT_NE(skin.cut(*selectedTabFace(tab)), skin.cut(*restFace(tab, {})));
     }
 }
@@ -278,24 +278,24 @@ TEST(PaintButtonFaces, StartUpFacesWhateverTheToolsToggles)
     window.setWindowState(Qt::WindowMaximized);
     SkinButtons buttons;
     for (int i = 0; i < 10; ++i)
-        buttons.npc[i] = new SkinButton(skin, {SkinButtonId::Npc, i}, &window);
+        buttons.buttons[i] = new SkinButton(skin, {SkinButtonId::Title, i}, &window);
     for (int i = 0; i < 9; ++i)
-        buttons.c_z[i] = new SkinButton(skin, {SkinButtonId::Tool, i}, &window);
+        buttons.tools[i] = new SkinButton(skin, {SkinButtonId::Tool, i}, &window);
     // Pinned, paused, muted, info pane shown.
-    for (SkinButton *toggle : {buttons.npc[4], buttons.c_z[0], buttons.c_z[2], buttons.c_z[7]})
+    for (SkinButton *toggle : {buttons.buttons[4], buttons.tools[0], buttons.tools[2], buttons.tools[7]})
         toggle->setToggled(true);
-    buttons.c_z[5] = nullptr; // a missing button is passed over
+    buttons.tools[5] = nullptr; // a missing button is passed over
 
-    paint_button_faces(buttons);
+    paintButtonFaces(buttons);
     auto shows = [&](SkinButton *b, Face f) { return b->faceImage() == skin.cut(f); };
-    EXPECT_TRUE(shows(buttons.npc[1], {4, QRect(0, 0, 24, 19)}));   // restore, maximised
-    EXPECT_TRUE(shows(buttons.npc[4], {5, QRect(42, 0, 21, 19)}));  // pinned
-    EXPECT_TRUE(shows(buttons.npc[5], {1, QRect(21, 0, 24, 19)}));  // menu
-    EXPECT_TRUE(shows(buttons.npc[6], {7, QRect(0, 0, 65, 57)}));   // catalogue selected
-    EXPECT_TRUE(shows(buttons.npc[3], {6, QRect(260, 0, 65, 57)})); // music at rest
-    EXPECT_TRUE(shows(buttons.c_z[0], {11, QRect(0, 0, 45, 25)}));  // pause
-    EXPECT_TRUE(shows(buttons.c_z[2], {11, QRect(0, 25, 45, 25)})); // mute
-    EXPECT_TRUE(shows(buttons.c_z[7], {12, QRect(0, 26, 26, 26)})); // show arrow
-    EXPECT_TRUE(shows(buttons.c_z[8], {3, QRect(0, 0, 55, 20)}));
-    EXPECT_EQ(buttons.c_z[8]->size(), QSize(55, 20));
+    EXPECT_TRUE(shows(buttons.buttons[1], {4, QRect(0, 0, 24, 19)}));   // restore, maximised
+    EXPECT_TRUE(shows(buttons.buttons[4], {5, QRect(42, 0, 21, 19)}));  // pinned
+    EXPECT_TRUE(shows(buttons.buttons[5], {1, QRect(21, 0, 24, 19)}));  // menu
+    EXPECT_TRUE(shows(buttons.buttons[6], {7, QRect(0, 0, 65, 57)}));   // catalogue selected
+    EXPECT_TRUE(shows(buttons.buttons[3], {6, QRect(260, 0, 65, 57)})); // music at rest
+    EXPECT_TRUE(shows(buttons.tools[0], {11, QRect(0, 0, 45, 25)}));  // pause
+    EXPECT_TRUE(shows(buttons.tools[2], {11, QRect(0, 25, 45, 25)})); // mute
+    EXPECT_TRUE(shows(buttons.tools[7], {12, QRect(0, 26, 26, 26)})); // show arrow
+    EXPECT_TRUE(shows(buttons.tools[8], {3, QRect(0, 0, 55, 20)}));
+    EXPECT_EQ(buttons.tools[8]->size(), QSize(55, 20));
 }

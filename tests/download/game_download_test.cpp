@@ -87,12 +87,12 @@ std::unique_ptr<PortalProcess> GameDownloadTest::portal;
 TEST_F(GameDownloadTest, DownloadsIntoFlashRecordsAndReportsProgress)
 {
     download(gameLink("1234", swfUrl(), "%u6D4B"));
-    EXPECT_TRUE(flow.DownloadFlag());
+    EXPECT_TRUE(flow.isDownloading());
     EXPECT_EQ(firstRecord(), "%u6D4B|1234|1234|1"); // recorded at the start
     ASSERT_TRUE(waitForEnd());
 
     EXPECT_EQ(home.read("flash/1234.swf"), swfBody(4096));
-    EXPECT_FALSE(flow.DownloadFlag());
+    EXPECT_FALSE(flow.isDownloading());
     EXPECT_EQ(view.captions.first(), "正在准备下载..");
     EXPECT_TRUE(view.captions.contains(" 大小：4k"));
     EXPECT_EQ(view.captions.last(), "游戏下载完毕!");
@@ -110,7 +110,7 @@ TEST_F(GameDownloadTest, BusyShowsTheRunningGamesNameAsInTheLink)
     download(gameLink("1", portal->url("test/slow?size=40000&ms=50&x=.swf"), "%u6D4B%u8BD5"));
     download(gameLink("2", portal->url("files/other.swf"), "other"));
     EXPECT_EQ(view.balloons, QStringList{"%u6D4B%u8BD5下载任务还未完成，请稍后操作.."});
-    EXPECT_EQ(flow.DownloadGameName(), "%u6D4B%u8BD5");
+    EXPECT_EQ(flow.downloadingName(), "%u6D4B%u8BD5");
     ASSERT_TRUE(waitForEnd());
     EXPECT_FALSE(home.exists("flash/2.swf"));
 }
@@ -136,7 +136,7 @@ TEST_F(GameDownloadTest, LinksThatAreNotDownloadedTellWhy)
     download("open://3"); // another scheme: silently nothing
     EXPECT_EQ(view.messages.size(), 6);
     EXPECT_EQ(view.captions.size(), 1);
-    EXPECT_FALSE(flow.DownloadFlag());
+    EXPECT_FALSE(flow.isDownloading());
     EXPECT_TRUE(events.names.isEmpty());
     EXPECT_EQ(firstRecord(), "");
     EXPECT_FALSE(home.exists("flash")); // made only for a download that starts
@@ -148,7 +148,7 @@ TEST_F(GameDownloadTest, AGameAlreadyInFlashIsNotFetchedAgain)
     download(gameLink("55", portal->url("files/g.swf")));
     EXPECT_EQ(view.captions, QStringList{"该游戏已经下载过!"});
     EXPECT_TRUE(view.messages.isEmpty());
-    EXPECT_FALSE(flow.DownloadFlag());
+    EXPECT_FALSE(flow.isDownloading());
     EXPECT_EQ(home.read("flash/55.swf"), "old");
     EXPECT_EQ(firstRecord(), "");
 }
@@ -194,7 +194,7 @@ TEST_F(GameDownloadTest, FailuresShowTheirTextThenTheFailure)
         download(gameLink(QString::number(++id), c.address));
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(view.captions.mid(view.captions.size() - 2), (QStringList{c.text, "游戏下载失败!"}));
-        EXPECT_FALSE(flow.DownloadFlag());
+        EXPECT_FALSE(flow.isDownloading());
         EXPECT_FALSE(view.progressShown);
         EXPECT_FALSE(home.exists("flash/" + QString::number(id) + ".swf"));
     }
@@ -288,10 +288,10 @@ TEST_F(GameDownloadTest, StoppingEndsTheDownloadAndAllowsANewOneAtOnce)
     download(gameLink("20", portal->url("test/slow?size=400000&ms=100&x=.swf")));
     ASSERT_TRUE(events.waitForBytes(1));
     EXPECT_TRUE(view.progressShown);
-    flow.dlting_Click();
+    flow.stop();
     EXPECT_EQ(view.captions.last(), "下载被终止!");
     EXPECT_FALSE(view.progressShown);
-    EXPECT_FALSE(flow.DownloadFlag());
+    EXPECT_FALSE(flow.isDownloading());
     EXPECT_FALSE(home.exists("flash/20.swf"));
 
     events.ended = false;
@@ -395,7 +395,7 @@ TEST_F(GameDownloadTest, TheFilesAGameLoadedComeWithItOrTheDownloadFailsAndKeeps
         for (const QString &url : c.loaded)
             flow.noteRequest(QUrl(url));
         flow.downloadTool();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.DownloadFlag(); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.isDownloading(); }, 15000));
         EXPECT_EQ(view.captions.last(), c.lastCaption);
         EXPECT_EQ(home.exists("flash/" + game + ".swf"), c.lastCaption == done);
         QStringList kept = filesIn(home.file("flash/" + game));

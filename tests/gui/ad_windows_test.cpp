@@ -52,7 +52,7 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
     serveVersion("0====1====1.0");
     openWindow();
     ASSERT_TRUE(waitUntil([] { return topLevel("adsb") && topLevel("adsb")->isVisible(); }, 30000));
-    QPointer<adsb> ad = static_cast<adsb *>(topLevel("adsb"));
+    QPointer<CornerAdWindow> ad = static_cast<CornerAdWindow *>(topLevel("adsb"));
     EXPECT_FALSE(ad->Picture1->isVisible()) << "the close picture shows only after a while";
     EXPECT_TRUE(MessageBox::shown().empty());
     // Escape closes it only once there is a close picture to click.
@@ -65,8 +65,8 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
     const QRect screen = availableScreen();
     EXPECT_EQ(ad->geometry(), QRect(screen.x() + screen.width() - 305, screen.y() + screen.height() - 280, 300, 250));
     EXPECT_TRUE(ad->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(ad->Web1->geometry(), QRect(-2, -2, 304, 254));
-    EXPECT_TRUE(waitUntil([&] { return ad->Web1->address() == portalBase + "js/ads/fudong.html"; }));
+    EXPECT_EQ(ad->portalPane->geometry(), QRect(-2, -2, 304, 254));
+    EXPECT_TRUE(waitUntil([&] { return ad->portalPane->address() == portalBase + "js/ads/fudong.html"; }));
 
     ASSERT_TRUE(waitUntil([&] { return ad->Picture1->isVisible(); }, 10000));
     EXPECT_EQ(ad->Picture1->geometry(), QRect(282, 8, 11, 11));
@@ -78,22 +78,22 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
 TEST_F(AdWindows, AHundredNewWindowsGoToTheDesktopOnceAndCloseTheAdWindow)
 {
     shortTimings();
-    QPointer<adsb> ad = new adsb(portalBase, timings.ads);
+    QPointer<CornerAdWindow> ad = new CornerAdWindow(portalBase, timings.ads);
     ad->show();
-    ASSERT_TRUE(pageShows(*ad->Web1, "周末游戏大放送"));
-    addHundredWindowsButton(*ad->Web1);
-    clickElement(*ad->Web1, "#many");
+    ASSERT_TRUE(pageShows(*ad->portalPane, "周末游戏大放送"));
+    addHundredWindowsButton(*ad->portalPane);
+    clickElement(*ad->portalPane, "#many");
     EXPECT_TRUE(waitUntilGone(ad, 10000));
     settleFor(1000); // the rest of the hundred
     EXPECT_EQ(opened, QStringList{portalBase + "yy/?0"});
     EXPECT_EQ(visibleClientPopups(), 0);
 
     // A link of the page that opens in a new window does the same.
-    ad = new adsb(portalBase, timings.ads);
+    ad = new CornerAdWindow(portalBase, timings.ads);
     ad->show();
     opened.clear();
-    ASSERT_TRUE(pageShows(*ad->Web1, "周末游戏大放送"));
-    clickElement(*ad->Web1, "a");
+    ASSERT_TRUE(pageShows(*ad->portalPane, "周末游戏大放送"));
+    clickElement(*ad->portalPane, "a");
     EXPECT_TRUE(waitUntilGone(ad, 10000));
     EXPECT_EQ(opened, QStringList{portalBase});
 }
@@ -104,7 +104,7 @@ TEST_F(AdWindows, BossKeyAndExitCloseTheAdWindow)
     openWindow();
     if (label("renj")->text() == kBossKeyConflictText)
         GTEST_SKIP() << "this display gives no global keys";
-    window->Timer2_Timer();
+    window->showAdWindow();
     QPointer<QWidget> ad = topLevel("adsb");
     ASSERT_TRUE(ad && ad->isVisible());
 
@@ -114,10 +114,10 @@ TEST_F(AdWindows, BossKeyAndExitCloseTheAdWindow)
     QProcess::execute("xdotool", {"key", "ctrl+s"});
     EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000));
 
-    window->Timer2_Timer();
+    window->showAdWindow();
     ad = topLevel("adsb");
     ASSERT_TRUE(ad);
-    window->ttt_v();
+    window->quitClient();
     EXPECT_TRUE(waitUntilGone(ad, 5000));
     EXPECT_EQ(topLevel("ba4"), nullptr);
 }
@@ -125,7 +125,7 @@ TEST_F(AdWindows, BossKeyAndExitCloseTheAdWindow)
 TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
 {
     shortTimings();
-    QPointer<ba4> recommend = new ba4(portalBase, timings.ads);
+    QPointer<RecommendationWindow> recommend = new RecommendationWindow(portalBase, timings.ads);
     recommend->show();
     EXPECT_EQ(recommend->geometry().center(), availableScreen().center());
     EXPECT_EQ(recommend->size(), QSize(299, 248));
@@ -134,14 +134,14 @@ TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
     QTest::mouseClick(recommend->Picture1, Qt::LeftButton, {}, QPoint(25, 10));
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
 
-    recommend = new ba4(portalBase, timings.ads);
+    recommend = new RecommendationWindow(portalBase, timings.ads);
     recommend->show();
-    ASSERT_TRUE(pageShows(*recommend->Web1, "欢迎下次再来玩"));
-    clickElement(*recommend->Web1, "a[href=\"/yy/\"]");
+    ASSERT_TRUE(pageShows(*recommend->portalPane, "欢迎下次再来玩"));
+    clickElement(*recommend->portalPane, "a[href=\"/yy/\"]");
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
     EXPECT_EQ(opened, QStringList{portalBase + "yy/"});
 
-    recommend = new ba4(portalBase, timings.ads);
+    recommend = new RecommendationWindow(portalBase, timings.ads);
     recommend->show();
     EXPECT_TRUE(waitUntilGone(recommend, 10000)) << "did not close by itself";
 }
@@ -151,20 +151,20 @@ TEST_F(AdWindows, RecommendationAtExitKeepsTheProgramUntilItClosesWithRealTiming
 {
     serveVersion("1====0====1.0");
     openWindow();
-    ASSERT_TRUE(waitUntil([this] { return window->versionCheck().ExitRecommend() == "1"; }, 30000));
+    ASSERT_TRUE(waitUntil([this] { return window->versionCheck().exitRecommendation() == "1"; }, 30000));
     settleFor(500);
     EXPECT_TRUE(MessageBox::shown().empty()) << "this client's version was asked about";
 
     // The exit runs inside the loop, as from the menu; the loop ends when the last window has
     // closed, and the recommendation window closes by itself.
-    QPointer<ba4> recommend;
+    QPointer<RecommendationWindow> recommend;
     bool shown = false;
     bool pictureLater = false;
     QTimer exit;
     exit.setSingleShot(true);
     QObject::connect(&exit, &QTimer::timeout, [&] {
-        window->ttt_v();
-        recommend = static_cast<ba4 *>(topLevel("ba4"));
+        window->quitClient();
+        recommend = static_cast<RecommendationWindow *>(topLevel("ba4"));
         shown = recommend && recommend->isVisible();
         if (!shown)
             return;
@@ -178,7 +178,7 @@ TEST_F(AdWindows, RecommendationAtExitKeepsTheProgramUntilItClosesWithRealTiming
     QObject::connect(&look, &QTimer::timeout, [&] {
         pictureLater = recommend && recommend->Picture1->isVisible();
         if (recommend) {
-            EXPECT_EQ(recommend->Web1->address(), portalBase + "js/ads/tui.html");
+            EXPECT_EQ(recommend->portalPane->address(), portalBase + "js/ads/tui.html");
         }
     });
     QTimer giveUp;

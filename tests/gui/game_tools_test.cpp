@@ -4,7 +4,7 @@
 #include "chrome/skin_button.h"
 #include "chrome/window_layout.h"
 #include "dialogs/message_box.h"
-#include "download/bk_dl_control.h"
+#include "download/download_bar.h"
 #include "chrome/click_label.h"
 #include "pane_driver.h"
 #include "portal_process.h"
@@ -60,7 +60,7 @@ TEST_F(GameTools, EveryToolWaitsForTheFirstGame)
 {
     openWindow();
     for (int i = 0; i < 9; ++i)
-        window->c_z_click(i);
+        window->toolClicked(i);
     EXPECT_EQ(tool(0)->toolTip(), "停止");
     EXPECT_EQ(tool(2)->toolTip(), "静音");
     EXPECT_EQ(tool(7)->toolTip(), "显示");
@@ -105,10 +105,10 @@ TEST_F(GameTools, PausedGameReallyStops)
     // A hidden page still runs its timers (slowed down); a paused game must run none.
     runJs(*pane("Web2"), "window.ticks = 0; setInterval(() => window.ticks++, 100); true");
     settleFor(500);
-    window->c_z_click(0);
+    window->toolClicked(0);
     const double atPause = runJs(*pane("Web2"), "window.ticks").toDouble();
     settleFor(3000);
-    window->c_z_click(0);
+    window->toolClicked(0);
     const double atContinue = runJs(*pane("Web2"), "window.ticks").toDouble();
     EXPECT_LE(atContinue - atPause, 1) << "the game kept running while paused";
     settleFor(500);
@@ -130,7 +130,7 @@ TEST_F(GameTools, PanesRestWhileTheWindowIsHidden)
     window->show();
     EXPECT_TRUE(waitUntil([&] { return both(State::Active); }));
 
-    window->c_z_click(0);
+    window->toolClicked(0);
     ASSERT_TRUE(waitUntil([&] { return pane("Web2")->page()->lifecycleState() == State::Frozen; }));
     window->hide();
     settleFor(300);
@@ -162,14 +162,14 @@ TEST_F(GameTools, ScreenshotNamesStayOnTheDesktop)
 {
     openWindow();
     openRedGame("../../x");
-    window->c_z_click(4);
+    window->toolClicked(4);
     EXPECT_EQ(QDir(desktop("....x")).entryList({"*.bmp"}, QDir::Files).size(), 1);
 
     for (const char *name : {"   ", "\\\\", ".", "..", "/..", " .. ", "a\tb", "\x7f"}) {
         pane("Web1")->navigate(QString("veloflash://1003$$$click$$$") + name);
         ASSERT_EQ(window->GameName(), name);
         MessageBox::queueAnswer(QMessageBox::Ok);
-        window->c_z_click(4);
+        window->toolClicked(4);
         EXPECT_EQ(MessageBox::shown().back().text, "游戏错误，无法完成截图！");
         EXPECT_TRUE(tool(4)->isEnabled());
     }
@@ -198,7 +198,7 @@ TEST_F(GameTools, AFailedToolClaimsNoSuccess)
         SCOPED_TRACE(failure.what);
         failure.breakIt();
         const QString toolTip = tool(failure.tool)->toolTip();
-        window->c_z_click(failure.tool);
+        window->toolClicked(failure.tool);
         settleFor(1500); // the sound server is asked on a worker thread
         EXPECT_FALSE(context->tray().record().balloonText.startsWith("截图完成"));
         EXPECT_EQ(tool(failure.tool)->toolTip(), toolTip);
@@ -214,16 +214,16 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     pane("Web1")->navigate("veloflash://1003$$$click$$$a");
     SoundServer sound; // the face follows the server, so the flip needs one
     if (sound.start().isEmpty()) {
-        window->c_z_click(2);
+        window->toolClicked(2);
         EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "取消"; }));
-        window->c_z_click(2);
+        window->toolClicked(2);
         EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "静音"; }));
     }
 
     EXPECT_TRUE(control("pic2")->isVisible());
-    const GameViewRects shown = layout_game_view(tabPage(1)->size(), true, label("tingzhi")->size());
-    EXPECT_EQ(control("pic2")->geometry(), shown.pic2.value_or(QRect()));
-    EXPECT_EQ(pane("Webr")->geometry(), shown.Webr.value_or(QRect()));
+    const GameViewRects shown = layoutGameView(tabPage(1)->size(), true, label("tingzhi")->size());
+    EXPECT_EQ(control("pic2")->geometry(), shown.infoPaneBox.value_or(QRect()));
+    EXPECT_EQ(pane("Webr")->geometry(), shown.infoPane.value_or(QRect()));
     const int gameWidth = control("picf")->width();
     QTest::mouseClick(tool(7), Qt::LeftButton);
     EXPECT_EQ(tool(7)->toolTip(), "显示");
@@ -241,8 +241,8 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     EXPECT_EQ(titleButton(1)->toolTip(), "还原");
     EXPECT_EQ(tabPage(1)->geometry(), QRect(4, 28, window->WorkArea().width() - 8, window->WorkArea().height() - 32));
     const FullScreenGameViewRects full = layoutFullScreenGameView(tabPage(1)->size());
-    for (const auto &[name, rect] : {std::pair<const char *, QRect>{"picg", full.picg}, {"c_z_8", full.c_z8},
-                                     {"picf", full.picf}, {"pic1", full.pic1}, {"Web2", full.Web2}})
+    for (const auto &[name, rect] : {std::pair<const char *, QRect>{"picg", full.titleStrip}, {"c_z_8", full.leaveFullScreenTool},
+                                     {"picf", full.gameArea}, {"pic1", full.gamePaneBox}, {"Web2", full.gamePane}})
         EXPECT_EQ(control(name)->geometry(), rect) << name;
 
     // The maximise button leaves full screen.
@@ -257,7 +257,7 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     // leaving full screen does not bring it back.
     pane("adweb")->navigate(portalBase + "test/abort");
     ASSERT_TRUE(waitUntil([&] { return !control("ad_pic")->isVisible(); })) << "the ad strip did not fail";
-    window->c_z_click(6);
+    window->toolClicked(6);
     QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(400, 10));
     EXPECT_EQ(window->FullScreen(), 0);
     EXPECT_FALSE(control("ad_pic")->isVisible());
@@ -275,7 +275,7 @@ TEST_F(GameTools, DownloadToolKeepsTheGameForOfflinePlay)
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     EXPECT_EQ(home().read("flash/1001.swf"), served.readAll());
     EXPECT_TRUE(home().read("app/date_d.dat").startsWith("%u63A5%u7403|1001|1001|1\r\n"));
-    EXPECT_FALSE(control<bkDLControl>("dl")->isVisible());
+    EXPECT_FALSE(control<DownloadBar>("dl")->isVisible());
 
     QTest::mouseClick(tool(5), Qt::LeftButton);
     EXPECT_EQ(label("lblCount")->text(), "该游戏已经下载过!");

@@ -30,7 +30,7 @@ protected:
     // Shows list `index` and waits for the load it starts (the pane may already show that page).
     void showList(int index)
     {
-        window->npc_Click(8);
+        window->titleButtonClicked(8);
         int loads = 0;
         const auto counter = QObject::connect(pane("Web3"), &BrowserPane::downloadComplete, [&] { ++loads; });
         QTest::mouseClick(listLabel(index), Qt::LeftButton);
@@ -70,7 +70,7 @@ TEST_F(ListPanelTest, OpeningAnEntryRebuildsItsLinkAndTheGameOpens)
     EXPECT_EQ(window->CurrentTab(), 7);
     EXPECT_EQ(firstLine(home().read("app/date_n.dat")), "%u79EF|33|jfkey|0");
 
-    window->npc_Click(8);
+    window->titleButtonClicked(8);
     pane("Web3")->navigate("open://1/"); // the engine may hand the link over with a "/"
     EXPECT_TRUE(waitUntil([&] { return window->downurl() == "veloflash://1$$$a$$$A"; }));
 }
@@ -128,7 +128,7 @@ TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
     writeRecords(ListKind::RecentlyPlayed, "A|1|a|1\r\nB|2|b|1\r\n");
     openWindow();
     showList(0);
-    QSignalSpy menus(window.get(), &BA1::entryMenuRequested);
+    QSignalSpy menus(window.get(), &MainWindow::entryMenuRequested);
 
     clickElement(*pane("Web3"), "a[href=\"open://2\"]", {}, Qt::RightButton);
     ASSERT_TRUE(waitUntil([&] { return menus.count() == 1; }, 5000));
@@ -144,7 +144,7 @@ TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
     EXPECT_EQ(window->ContextLink(), "open://2");
 
     // The entry menu's two actions act on the remembered entry.
-    window->ddd_Click();
+    window->deleteContextEntry();
     EXPECT_EQ(home().read("app/date_n.dat"), "A|1|a|1\r\n");
 }
 
@@ -182,12 +182,12 @@ TEST_F(ListPanelTest, AddingToFavourites)
 {
     openWindow();
     MessageBox::queueAnswer(QMessageBox::Ok);
-    window->shoucang();
+    window->addToFavourites();
     EXPECT_EQ(MessageBox::shown().back().text, "当前没有游戏");
 
     writeRecords(ListKind::Favourites, "X|9|x|1\r\nB|2|b|1\r\n");
     pane("Web1")->navigate("veloflash://0002$$$b$$$%u6D4B/");
-    window->c_z_click(3);
+    window->toolClicked(3);
     EXPECT_EQ(home().read("app/date_c.dat"), "%u6D4B|2|b|1\r\nX|9|x|1\r\n");
     EXPECT_EQ(context->tray().record().balloonText, "已添加到收藏!%u6D4B");
 }

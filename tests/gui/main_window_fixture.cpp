@@ -52,7 +52,7 @@ void MainWindowTest::TearDown()
 
 void MainWindowTest::openWindow(bool waitForPortal)
 {
-    window = std::make_unique<BA1>(*context, timings);
+    window = std::make_unique<MainWindow>(*context, timings);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -4,7 +4,7 @@
 #include "chrome/click_label.h"
 #include "chrome/skin_button.h"
 #include "context/app_context.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include <QString>
 
@@ -49,7 +49,7 @@ protected:
 
     // The run's shared objects, on the test's program folder; made anew for every test.
     std::unique_ptr<AppContext> context;
-    std::unique_ptr<BA1> window;
+    std::unique_ptr<MainWindow> window;
     ClientTimings timings; // the client's own unless a test shortens them before the window is built
     QString portalBase;
 };

@@ -89,7 +89,7 @@ TEST_F(MovieFiles, ADroppedOrHandedOverMoviePlaysAndLandsInTheLists)
              drop("file:///not/a/movie.txt\r\nfile://" + path.toPercentEncoding("/") + "\r\n");
          }},
         {"handed over", [&](const QByteArray &path) {
-             window->Form_LinkExecute(instanceCommandText({"play", path.mid(folder().size() + 1)}, folder()));
+             window->handOver(instanceCommandText({"play", path.mid(folder().size() + 1)}, folder()));
          }},
     };
     for (const auto &[way, open] : ways) {

@@ -176,7 +176,7 @@ TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
     EXPECT_TRUE(tabPage(1)->isAncestorOf(frontAtGame()));
     EXPECT_EQ(window->CurrentTab(), 7);
     // The portal tab shows the panel.
-    window->npc_Click(6);
+    window->titleButtonClicked(6);
     EXPECT_TRUE(control("zzer")->isAncestorOf(frontAtGame()) || frontAtGame() == control("zzer"));
     EXPECT_TRUE(control("zzer")->isVisible());
     EXPECT_FALSE(tabPage(0)->isVisible());

@@ -67,7 +67,7 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->findChild<QAction *>(item)).center());
         ASSERT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible(); }, 5000));
     }
-    BA2 *dialog() const { return window->findChild<BA2 *>("BA2"); }
+    SettingsDialog *dialog() const { return window->findChild<SettingsDialog *>("BA2"); }
     template <class T = QWidget> T *part(const QString &name) const { return dialog()->findChild<T *>(name); }
     void click(const QString &name) { QTest::mouseClick(part(name), Qt::LeftButton, {}, QPoint(5, 5)); }
     // Closed and deleted: the deletion is one the test's own loops would never reach.
@@ -152,10 +152,10 @@ TEST_F(SettingsDialog, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
     openWindow(false);
     const QByteArray before = home().read(Settings::kFileName);
     choose("shezhi");
-    BA2 *first = dialog();
+    SettingsDialog *first = dialog();
     choose("about");
     EXPECT_EQ(dialog(), first);
-    EXPECT_EQ(window->findChildren<BA2 *>().size(), 1);
+    EXPECT_EQ(window->findChildren<SettingsDialog *>().size(), 1);
     EXPECT_TRUE(part("Pic2")->isVisible());
 
     Skin skin;

@@ -38,7 +38,7 @@ TEST_F(TitleBarTest, FirstCloseAsksOnceYesHidesToTheTray)
 
     const size_t asked = MessageBox::shown().size();
     window->show();
-    window->npc_Click(2);
+    window->titleButtonClicked(2);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(MessageBox::shown().size(), asked);
 }
@@ -47,14 +47,14 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
 {
     openWindow();
     MessageBox::queueAnswer(QMessageBox::No);
-    window->npc_Click(2);
+    window->titleButtonClicked(2);
     EXPECT_EQ(setting(Setting::CloseToTray), "1");
     EXPECT_FALSE(window->isVisible());
 
     window.reset();
     openWindow(false);
     const size_t asked = MessageBox::shown().size();
-    window->npc_Click(2);
+    window->titleButtonClicked(2);
     EXPECT_EQ(MessageBox::shown().size(), asked);
     EXPECT_FALSE(window->isVisible());
 
@@ -62,7 +62,7 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
     // bring a hidden window back from: closing minimises instead.
     context->settings().write(Setting::CloseToTray, "2");
     window->show();
-    window->npc_Click(2);
+    window->titleButtonClicked(2);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
 }
@@ -78,11 +78,11 @@ TEST_F(TitleBarTest, MaximiseTopmostTabsAndMenu)
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(titleButton(1)->toolTip(), "最大化");
 
-    window->npc_Click(4);
+    window->titleButtonClicked(4);
     EXPECT_TRUE(window->Topmost());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(titleButton(4)->toolTip(), "取消置顶");
-    window->npc_Click(4);
+    window->titleButtonClicked(4);
     EXPECT_FALSE(window->Topmost());
     EXPECT_EQ(titleButton(4)->toolTip(), "置顶");
 
@@ -100,13 +100,13 @@ TEST_F(TitleBarTest, MaximiseTopmostTabsAndMenu)
     EXPECT_TRUE(pane("Web5")->isAncestorOf(window->focusWidget()));
     EXPECT_TRUE(titleButton(8)->isEnabled());
 
-    QSignalSpy menu(window.get(), &BA1::mainMenuRequested);
-    window->npc_Click(5);
+    QSignalSpy menu(window.get(), &MainWindow::mainMenuRequested);
+    window->titleButtonClicked(5);
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu.first().first().toPoint(), window->mapToGlobal(titleButton(5)->pos() + QPoint(-17, 23)));
 
     // The menus' owner goes with the window instead of outliving it.
-    const QPointer<BA3> menus = window->findChild<BA3 *>();
+    const QPointer<PopupMenus> menus = window->findChild<PopupMenus *>();
     ASSERT_FALSE(menus.isNull());
     window.reset();
     EXPECT_TRUE(menus.isNull());
@@ -141,34 +141,34 @@ TEST_F(TitleBarTest, EveryControlIsWhereTheLayoutsPutIt)
     const auto sizeOf = [&](const char *name) { return control(name)->size(); };
 
     std::vector<std::pair<QString, QRect>> placed;
-    const MainRects main = layout_main(client, sizeOf("P2"), sizeOf("webe"));
+    const MainRects main = layoutMain(client, sizeOf("P2"), sizeOf("webe"));
     for (int tab = 0; tab < 5; ++tab)
-        placed.emplace_back(QString("zz_%1").arg(tab), main.zz[tab]);
-    placed.insert(placed.end(), {{"zzer", main.zzer}, {"P2", main.P2}, {"webe", main.webe}, {"Web1", main.Web1},
-                                 {"Web4", main.Web4}, {"Web5", main.Web5}});
+        placed.emplace_back(QString("zz_%1").arg(tab), main.tabPages[tab]);
+    placed.insert(placed.end(), {{"zzer", main.errorPanel}, {"P2", main.retryPicture}, {"webe", main.errorText}, {"Web1", main.portalPane},
+                                 {"Web4", main.webGamesPane}, {"Web5", main.musicPane}});
     const AdStripRects ad = layoutAdStrip(client.width());
-    placed.insert(placed.end(), {{"ad_pic", ad.ad_pic}, {"adweb", ad.adweb}});
+    placed.insert(placed.end(), {{"ad_pic", ad.strip}, {"adweb", ad.pane}});
 
     const TitleBarRects title = layoutTitleBar(client, sizeOf("title_name"), sizeOf("renj"));
     for (int i = 0; i < kTitleSlotCount; ++i)
-        placed.emplace_back(QString("npc_%1").arg(i), title.npc[i]);
-    placed.insert(placed.end(), {{"title_name", title.title_name}, {"renj", title.renj}});
+        placed.emplace_back(QString("npc_%1").arg(i), title.buttons[i]);
+    placed.insert(placed.end(), {{"title_name", title.title}, {"renj", title.bossKeyLabel}});
 
     const ToolStripRects tools = layoutToolStrip(sizeOf("lblCount"));
-    for (int i = 0; i < int(tools.c_z.size()); ++i)
-        placed.emplace_back(QString("c_z_%1").arg(i), tools.c_z[i]);
-    placed.insert(placed.end(), {{"lblCount", tools.lblCount}, {"dl", tools.dl}});
-    const GameViewRects view = layout_game_view(main.zz[1].size(), false, sizeOf("tingzhi"));
-    placed.insert(placed.end(), {{"picg", view.picg}, {"picf", view.picf}, {"pic1", view.pic1}, {"Picd", view.Picd},
-                                 {"tingzhi", view.tingzhi}, {"Web2", view.Web2}, {"c_z_7", view.c_z7}});
+    for (int i = 0; i < int(tools.tools.size()); ++i)
+        placed.emplace_back(QString("c_z_%1").arg(i), tools.tools[i]);
+    placed.insert(placed.end(), {{"lblCount", tools.downloadStatus}, {"dl", tools.downloadBar}});
+    const GameViewRects view = layoutGameView(main.tabPages[1].size(), false, sizeOf("tingzhi"));
+    placed.insert(placed.end(), {{"picg", view.titleStrip}, {"picf", view.gameArea}, {"pic1", view.gamePaneBox}, {"Picd", view.toolBar},
+                                 {"tingzhi", view.pausedText}, {"Web2", view.gamePane}, {"c_z_7", view.infoPaneTool}});
 
     const ListPanelRects list =
-        layoutListPanel(main.zz[2].size(), client.width(), {sizeOf("lcname"), sizeOf("shan_name"), sizeOf("Im2")});
-    for (int i = 0; i < int(list.lc.size()); ++i)
-        placed.emplace_back(QString("lc_%1").arg(i), list.lc[i]);
-    placed.insert(placed.end(), {{"pic4", list.pic4}, {"lcname", list.lcname}, {"shan_name", list.shan_name},
-                                 {"Im2", list.Im2}, {"Pic6", list.Pic6}, {"Pic3", list.Pic3}, {"Pic7", list.Pic7},
-                                 {"Pic5", list.Pic5}, {"Web3", list.Web3}});
+        layoutListPanel(main.tabPages[2].size(), client.width(), {sizeOf("lcname"), sizeOf("shan_name"), sizeOf("Im2")});
+    for (int i = 0; i < int(list.listLabels.size()); ++i)
+        placed.emplace_back(QString("lc_%1").arg(i), list.listLabels[i]);
+    placed.insert(placed.end(), {{"pic4", list.titleStrip}, {"lcname", list.listTitle}, {"shan_name", list.clearLabel},
+                                 {"Im2", list.titleBullet}, {"Pic6", list.labelsFrame}, {"Pic3", list.labelsBox}, {"Pic7", list.pageFrame},
+                                 {"Pic5", list.pageBox}, {"Web3", list.pane}});
 
     for (const auto &[name, rect] : placed) {
         ASSERT_TRUE(control(name)) << name.toStdString();

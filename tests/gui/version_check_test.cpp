@@ -41,7 +41,7 @@ protected:
     // Builds the window and watches its version fetch from the start.
     void openWatched(bool waitForPortal = true)
     {
-        window = std::make_unique<BA1>(*context, timings);
+        window = std::make_unique<MainWindow>(*context, timings);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         fetched = std::make_unique<QSignalSpy>(window->findChild<TextFetch *>(), &TextFetch::finished);
         window->show();
@@ -66,8 +66,8 @@ TEST_F(VersionCheckTest, NewerVersionAskedAndNoArmsTheAdWindow)
     EXPECT_EQ(box.text, "检测到最新版本 1.1 ,你需要现在升级吗？");
     EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(check().LatestVersion(), "1.1");
-    EXPECT_EQ(check().ExitRecommend(), "0");
+    EXPECT_EQ(check().latestVersion(), "1.1");
+    EXPECT_EQ(check().exitRecommendation(), "0");
     EXPECT_TRUE(waitUntil([] { return topLevel("adsb") && topLevel("adsb")->isVisible(); }, 10000));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(opened.isEmpty());
@@ -83,7 +83,7 @@ TEST_F(VersionCheckTest, YesStartsTheUpdaterInTheProgramFolderAndEndsWithoutReco
     ASSERT_TRUE(waitUntil([] { return home().exists("update.ran"); }, 10000)) << "the updater did not run";
     EXPECT_EQ(home().read("update.ran").trimmed(), home().path().toUtf8());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(check().ExitRecommend(), "0"); // the file asked for the recommendation window
+    EXPECT_EQ(check().exitRecommendation(), "0"); // the file asked for the recommendation window
     settleFor(1000); // past the ad window's interval: the updater path does not arm it
     EXPECT_EQ(topLevel("adsb"), nullptr);
     EXPECT_EQ(topLevel("ba4"), nullptr);
@@ -114,7 +114,7 @@ TEST_F(VersionCheckTest, ManualCheckAnswersFromWhatTheAutomaticOneRead)
     openWatched(false);
     // Before the automatic check has read anything.
     MessageBox::queueAnswer(QMessageBox::Ok);
-    window->shengji();
+    window->checkForUpdate();
     ASSERT_EQ(MessageBox::shown().size(), 1u);
     EXPECT_EQ(MessageBox::shown().back().title, "提示：");
     EXPECT_EQ(MessageBox::shown().back().text, "你现在使用的是最新版本，无需升级！");
@@ -125,14 +125,14 @@ TEST_F(VersionCheckTest, ManualCheckAnswersFromWhatTheAutomaticOneRead)
     ASSERT_TRUE(waitForCheck());
     EXPECT_EQ(MessageBox::shown().size(), 1u);
     MessageBox::queueAnswer(QMessageBox::No);
-    window->shengji();
+    window->checkForUpdate();
     ASSERT_EQ(MessageBox::shown().size(), 2u);
     EXPECT_EQ(MessageBox::shown().back().text, "检测到最新版本 abc ,你需要现在升级吗？");
     EXPECT_EQ(MessageBox::shown().back().title, "Tamsa游戏盒提示：");
     EXPECT_TRUE(window->isVisible());
 
     MessageBox::queueAnswer(QMessageBox::Yes);
-    window->shengji();
+    window->checkForUpdate();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(opened, QStringList{portalBase + "update/setup.exe"});
 }
@@ -198,10 +198,10 @@ TEST_F(VersionCheckTest, UnusableAnswersChangeNothingAndNeverHoldTheWindow)
         }
         settleFor(500); // past the ad window's interval
         EXPECT_TRUE(MessageBox::shown().empty());
-        EXPECT_EQ(check().LatestVersion(), "");
-        EXPECT_EQ(check().ExitRecommend(), "");
+        EXPECT_EQ(check().latestVersion(), "");
+        EXPECT_EQ(check().exitRecommendation(), "");
         EXPECT_EQ(topLevel("adsb"), nullptr);
-        window->ttt_v();
+        window->quitClient();
         EXPECT_EQ(topLevel("ba4"), nullptr);
         window.reset();
     }

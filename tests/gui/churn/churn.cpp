@@ -5,7 +5,7 @@
 #include "chrome/window_size.h"
 #include "dialogs/message_box.h"
 #include "dialogs/settings_dialog.h"
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/list_panel.h"
 #include "settings/settings.h"
 
@@ -20,7 +20,7 @@ constexpr int kGames = 40;
 
 class Churn : public QObject {
 public:
-    Churn(BA1 &window, quint32 seed) : QObject(&window), window_(&window), random_(seed)
+    Churn(MainWindow &window, quint32 seed) : QObject(&window), window_(&window), random_(seed)
     {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, &Churn::step);
@@ -55,7 +55,7 @@ private:
             portal().navigate(link(id, false, below(5) == 0));
         } else if (roll < 55) {
             portal().navigate(link(id, true));
-            window_->c_z_click(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download));
+            window_->toolClicked(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download));
         } else if (roll < 80) {
             window_->lc_Click(below(3));
             if (auto *lists = window_->findChild<ListPanel *>())
@@ -63,7 +63,7 @@ private:
         } else if (roll < 82) {
             window_->lc_Click(below(3));
             MessageBox::queueAnswer(QMessageBox::Yes);
-            window_->shan_name_Click();
+            window_->clearList();
         } else if (roll < 92) {
             applySettings();
         } else if (roll < 97) {
@@ -76,7 +76,7 @@ private:
 
     void applySettings()
     {
-        BA2 *dialog = window_->settingsDialog();
+        SettingsDialog *dialog = window_->settingsDialog();
         dialog->show();
         dialog->lc_Click(1);
         for (int i = 0; i < kSettingsBoxCount; ++i) {
@@ -95,10 +95,10 @@ private:
             return; // would quit
         if (settings_.closeQuestionPending())
             MessageBox::queueAnswer(QMessageBox::Yes);
-        window_->npc_Click(int(TitleSlot::Close));
+        window_->titleButtonClicked(int(TitleSlot::Close));
     }
 
-    QPointer<BA1> window_;
+    QPointer<MainWindow> window_;
     Settings settings_{programFolder()}; // the client's, over the same file
     QRandomGenerator random_;
     QTimer timer_;
@@ -106,4 +106,4 @@ private:
 
 } // namespace
 
-void startChurn(BA1 &window, quint32 seed) { new Churn(window, seed); }
+void startChurn(MainWindow &window, quint32 seed) { new Churn(window, seed); }

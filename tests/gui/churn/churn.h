@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-class BA1;
+class MainWindow;
 
 // Changes the lists, downloads games and writes settings at random, back to back, so that the
 // crash test can kill the process in the middle of any of these writes. Each change goes
@@ -17,7 +17,7 @@ class BA1;
 //   the close question, "to the tray" npc_Click(2), then the window is shown again
 // Games come from the test portal that config.ini names (its /test/slow route), with ids
 // 1 to 40 and a size that follows from the id (see gameSizeForId).
-void startChurn(BA1 &window, quint32 seed);
+void startChurn(MainWindow &window, quint32 seed);
 
 // The size of the churn's game with this id, so that a test can check a downloaded file whole.
 inline qint64 gameSizeForId(int id) { return 20000 + 1000 * qint64(id); }

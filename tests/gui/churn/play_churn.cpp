@@ -10,5 +10,5 @@ int main(int argc, char **argv)
 {
     const quint32 seed = argc > 1 ? quint32(std::strtoul(argv[1], nullptr, 10)) : 0;
     // The seed is not the client's: it sees no arguments, as `play` started plainly would.
-    return runClient(1, argv, [seed](BA1 &window) { startChurn(window, seed); });
+    return runClient(1, argv, [seed](MainWindow &window) { startChurn(window, seed); });
 }

@@ -1,4 +1,4 @@
-#include "download/bk_dl_control.h"
+#include "download/download_bar.h"
 
 #include "dialogs/message_box.h"
 
@@ -34,17 +34,17 @@ QPalette::ColorRole systemColorRole(quint32 index)
 
 } // namespace
 
-bkDLControl::bkDLControl(QWidget *parent) : QWidget(parent)
+DownloadBar::DownloadBar(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true); // MouseMove also while no button is held
     connect(&transfer_, &DownloadTransfer::repaintNeeded, this, qOverload<>(&QWidget::update));
-    connect(&transfer_, &DownloadTransfer::propertyChanged, this, &bkDLControl::propertyChanged);
-    connect(&transfer_, &DownloadTransfer::startFailed, this, &bkDLControl::showStartFailure);
+    connect(&transfer_, &DownloadTransfer::propertyChanged, this, &DownloadBar::propertyChanged);
+    connect(&transfer_, &DownloadTransfer::startFailed, this, &DownloadBar::showStartFailure);
 }
 
-bkDLControl *bkDLControl::createMainWindowDl(QWidget *parent)
+DownloadBar *DownloadBar::createForToolBar(QWidget *parent)
 {
-    auto *dl = new bkDLControl(parent);
+    auto *dl = new DownloadBar(parent);
     dl->setObjectName("dl");
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
@@ -55,35 +55,35 @@ bkDLControl *bkDLControl::createMainWindowDl(QWidget *parent)
     return dl;
 }
 
-void bkDLControl::setBackColor(quint32 color)
+void DownloadBar::setBackColor(quint32 color)
 {
     backColor_ = color;
     update();
     emit propertyChanged("BackColor");
 }
 
-void bkDLControl::setForeColor(quint32 color)
+void DownloadBar::setForeColor(quint32 color)
 {
     foreColor_ = color;
     update();
     emit propertyChanged("ForeColor");
 }
 
-void bkDLControl::setBorderStyle(int style)
+void DownloadBar::setBorderStyle(int style)
 {
     borderStyle_ = style;
     update();
     emit propertyChanged("BorderStyle");
 }
 
-QColor bkDLControl::colorOf(quint32 oleColor) const
+QColor DownloadBar::colorOf(quint32 oleColor) const
 {
     if (oleColor & 0x80000000u)
         return palette().color(systemColorRole(oleColor & 0xFFu));
     return QColor(oleColor & 0xFF, (oleColor >> 8) & 0xFF, (oleColor >> 16) & 0xFF);
 }
 
-void bkDLControl::paintEvent(QPaintEvent *)
+void DownloadBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), colorOf(backColor_));
@@ -96,26 +96,26 @@ void bkDLControl::paintEvent(QPaintEvent *)
         painter.fillRect(QRectF(0, 0, width() * double(percent), height()), colorOf(foreColor_));
 }
 
-void bkDLControl::showStartFailure(int number, const QString &description)
+void DownloadBar::showStartFailure(int number, const QString &description)
 {
     const QString n = QString::number(number);
     MessageBox::ask(this, "bkDLControl Internal Error: " + n, "Error: " + n + "\n" + description,
                     QMessageBox::Ok, QMessageBox::Critical);
 }
 
-void bkDLControl::mousePressEvent(QMouseEvent *event)
+void DownloadBar::mousePressEvent(QMouseEvent *event)
 {
     emit MouseDown(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
                    event->position().y());
 }
 
-void bkDLControl::mouseMoveEvent(QMouseEvent *event)
+void DownloadBar::mouseMoveEvent(QMouseEvent *event)
 {
     emit MouseMove(buttonsMask(event->buttons()), shiftMask(event->modifiers()), event->position().x(),
                    event->position().y());
 }
 
-void bkDLControl::mouseReleaseEvent(QMouseEvent *event)
+void DownloadBar::mouseReleaseEvent(QMouseEvent *event)
 {
     emit MouseUp(buttonsMask(event->button()), shiftMask(event->modifiers()), event->position().x(),
                  event->position().y());
@@ -126,13 +126,13 @@ void bkDLControl::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
-void bkDLControl::mouseDoubleClickEvent(QMouseEvent *)
+void DownloadBar::mouseDoubleClickEvent(QMouseEvent *)
 {
     releaseEndsDoubleClick_ = true;
     emit DblClick();
 }
 
-void bkDLControl::changeEvent(QEvent *event)
+void DownloadBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange)
         emit propertyChanged("Enabled");
@@ -141,7 +141,7 @@ void bkDLControl::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void bkDLControl::WriteProperties(QVariantMap &bag) const
+void DownloadBar::WriteProperties(QVariantMap &bag) const
 {
     if (backColor_ != kDefaultBackColor)
         bag.insert("BackColor", backColor_);
@@ -157,7 +157,7 @@ void bkDLControl::WriteProperties(QVariantMap &bag) const
     transfer_.writeProperties(bag);
 }
 
-void bkDLControl::ReadProperties(const QVariantMap &bag)
+void DownloadBar::ReadProperties(const QVariantMap &bag)
 {
     backColor_ = bag.value("BackColor", kDefaultBackColor).toUInt();
     foreColor_ = bag.value("ForeColor", kDefaultForeColor).toUInt();

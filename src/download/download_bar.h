@@ -9,17 +9,17 @@
 // ForeColor and passes its mouse events on. The transfer itself (properties, BeginDownload,
 // CancelDownload and the DL* events) is transfer(); a start that fails is also shown to the
 // player in a critical message box. Destroying the control cancels a running transfer silently.
-class bkDLControl : public QWidget {
+class DownloadBar : public QWidget {
     Q_OBJECT
 public:
     // Colours are OLE colours: 0x00BBGGRR, or 0x800000nn for the system colour nn.
     static constexpr quint32 kDefaultBackColor = 0x8000000F; // button face
     static constexpr quint32 kDefaultForeColor = 0x80000012; // button text
 
-    explicit bkDLControl(QWidget *parent = nullptr);
+    explicit DownloadBar(QWidget *parent = nullptr);
 
     // The main window's instance: named "dl", highlight background, a red bar, no border.
-    static bkDLControl *createMainWindowDl(QWidget *parent);
+    static DownloadBar *createForToolBar(QWidget *parent);
 
     DownloadTransfer &transfer() { return transfer_; }
     const DownloadTransfer &transfer() const { return transfer_; }

@@ -1,4 +1,4 @@
-#include "download/bk_dl_control.h"
+#include "download/download_bar.h"
 
 #include "dialogs/message_box.h"
 #include "portal_process.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class BkDLControlTest : public ::testing::Test {
+class DownloadBarTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { portal = std::make_unique<PortalProcess>(); }
     static void TearDownTestSuite() { portal.reset(); }
@@ -36,14 +36,14 @@ protected:
     static std::unique_ptr<PortalProcess> portal;
     QTemporaryDir folder;
     QWidget strip;
-    bkDLControl control{&strip};
+    DownloadBar control{&strip};
     TransferEvents events{control.transfer()};
     const QColor blue{0, 0, 255};
     const QColor red{192, 0, 0};
 };
-std::unique_ptr<PortalProcess> BkDLControlTest::portal;
+std::unique_ptr<PortalProcess> DownloadBarTest::portal;
 
-TEST_F(BkDLControlTest, DrawsTheDoneFractionInForeColor)
+TEST_F(DownloadBarTest, DrawsTheDoneFractionInForeColor)
 {
     EXPECT_EQ(pixel(5), blue); // nothing done yet
 
@@ -61,7 +61,7 @@ TEST_F(BkDLControlTest, DrawsTheDoneFractionInForeColor)
     EXPECT_EQ(pixel(20), blue);
 }
 
-TEST_F(BkDLControlTest, ASavedDownloadLeavesTheFullBar)
+TEST_F(DownloadBarTest, ASavedDownloadLeavesTheFullBar)
 {
     startInto("test/bytes?size=5000");
     ASSERT_TRUE(events.waitForEnd());
@@ -69,7 +69,7 @@ TEST_F(BkDLControlTest, ASavedDownloadLeavesTheFullBar)
     EXPECT_EQ(pixel(97), red);
 }
 
-TEST_F(BkDLControlTest, AStartThatFailsShowsACriticalBox)
+TEST_F(DownloadBarTest, AStartThatFailsShowsACriticalBox)
 {
     MessageBox::clearShown();
     MessageBox::queueAnswer(QMessageBox::Ok);
@@ -87,9 +87,9 @@ TEST_F(BkDLControlTest, AStartThatFailsShowsACriticalBox)
     EXPECT_EQ(events.names, (QStringList{"DLError", "DLComplete"})); // before the box
 }
 
-TEST_F(BkDLControlTest, DestroyingTheControlCancelsSilently)
+TEST_F(DownloadBarTest, DestroyingTheControlCancelsSilently)
 {
-    auto *doomed = new bkDLControl(&strip);
+    auto *doomed = new DownloadBar(&strip);
     TransferEvents doomedEvents(doomed->transfer());
     doomed->transfer().setFileURL(portal->url("test/slow?size=400000&ms=100"));
     doomed->transfer().setSaveFilePath(folder.filePath("d.swf"));
@@ -102,13 +102,13 @@ TEST_F(BkDLControlTest, DestroyingTheControlCancelsSilently)
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }
 
-TEST_F(BkDLControlTest, PassesMouseEventsOn)
+TEST_F(DownloadBarTest, PassesMouseEventsOn)
 {
-    QSignalSpy down(&control, &bkDLControl::MouseDown);
-    QSignalSpy up(&control, &bkDLControl::MouseUp);
-    QSignalSpy clicks(&control, &bkDLControl::Click);
-    QSignalSpy doubles(&control, &bkDLControl::DblClick);
-    QSignalSpy moves(&control, &bkDLControl::MouseMove);
+    QSignalSpy down(&control, &DownloadBar::MouseDown);
+    QSignalSpy up(&control, &DownloadBar::MouseUp);
+    QSignalSpy clicks(&control, &DownloadBar::Click);
+    QSignalSpy doubles(&control, &DownloadBar::DblClick);
+    QSignalSpy moves(&control, &DownloadBar::MouseMove);
 
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
@@ -130,7 +130,7 @@ TEST_F(BkDLControlTest, PassesMouseEventsOn)
 TEST(BkDLControlProperties, MainWindowInstanceAndItsBag)
 {
     QWidget strip;
-    bkDLControl *dl = bkDLControl::createMainWindowDl(&strip);
+    DownloadBar *dl = DownloadBar::createForToolBar(&strip);
     EXPECT_EQ(dl->objectName(), "dl");
     EXPECT_EQ(dl->BackColor(), 0x8000000Du);
     EXPECT_EQ(dl->ForeColor(), 0x000000C0u);
@@ -143,12 +143,12 @@ TEST(BkDLControlProperties, MainWindowInstanceAndItsBag)
     dl->WriteProperties(bag);
     EXPECT_EQ(QStringList(bag.keys()), (QStringList{"BackColor", "BorderStyle", "Font", "ForeColor"}));
 
-    bkDLControl fresh(&strip);
+    DownloadBar fresh(&strip);
     QVariantMap empty;
     fresh.WriteProperties(empty);
     EXPECT_TRUE(empty.isEmpty());
 
-    QSignalSpy changed(&fresh, &bkDLControl::propertyChanged);
+    QSignalSpy changed(&fresh, &DownloadBar::propertyChanged);
     fresh.setEnabled(false);
     fresh.setBorderStyle(0);
     fresh.transfer().setShowProgress(false);

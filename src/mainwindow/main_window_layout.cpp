@@ -1,5 +1,5 @@
 // Applies the window layout on every resize, in full screen, and maximising to the work area.
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include "browser/browser_pane.h"
 #include "chrome/click_label.h"
@@ -11,67 +11,67 @@
 
 #include <QResizeEvent>
 
-void BA1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    relayout();
 }
 
-void BA1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+        relayout();
 }
 
 // The window places its own controls; each part places the ones inside it.
-void BA1::placeOwnControls(const MainRects &rects)
+void MainWindow::placeOwnControls(const MainRects &rects)
 {
-    for (int tab = 0; tab < int(zz.size()); ++tab)
-        zz[tab]->setGeometry(rects.zz[tab]);
-    zzer->setGeometry(rects.zzer);
-    P2->setGeometry(rects.P2);
-    webe->setGeometry(rects.webe);
-    Web1->setGeometry(rects.Web1);
-    Web4->setGeometry(rects.Web4);
-    Web5->setGeometry(rects.Web5);
+    for (int tab = 0; tab < int(tabPages_.size()); ++tab)
+        tabPages_[tab]->setGeometry(rects.tabPages[tab]);
+    errorPanel_->setGeometry(rects.errorPanel);
+    retryPicture_->setGeometry(rects.retryPicture);
+    errorText_->setGeometry(rects.errorText);
+    portalPane_->setGeometry(rects.portalPane);
+    webGamesPane_->setGeometry(rects.webGamesPane);
+    musicPane_->setGeometry(rects.musicPane);
 }
 
 // A window manager maximises after the request returns; lay out for where it is going.
-QSize BA1::clientSize() const { return isMaximized() ? WorkArea_.size() : size(); }
+QSize MainWindow::clientSize() const { return isMaximized() ? workArea_.size() : size(); }
 
-void BA1::Form_Resize()
+void MainWindow::relayout()
 {
     const WindowMode mode = isMinimized() ? WindowMode::Minimised
                             : isMaximized() ? WindowMode::Maximised
                                             : WindowMode::Normal;
-    const FormResizePlan plan = planFormResize(mode, gameView_->isFullScreen(), clientSize());
+    const ResizePlan plan = planResize(mode, gameView_->isFullScreen(), clientSize());
     switch (plan.kind) {
-    case FormResizePlan::Nothing:
+    case ResizePlan::Nothing:
         return;
-    case FormResizePlan::FullScreen:
-        layout_full_screen();
+    case ResizePlan::FullScreen:
+        layoutFullScreen();
         return;
-    case FormResizePlan::Normal:
+    case ResizePlan::Normal:
         break;
     }
     if (plan.enlargeTo)
         resize(*plan.enlargeTo);
-    background_->paint_background(skin_.strip(0), plan.layoutSize);
-    placeOwnControls(layout_main(plan.layoutSize, P2->size(), webe->size()));
+    background_->paint(skin_.strip(0), plan.layoutSize);
+    placeOwnControls(layoutMain(plan.layoutSize, retryPicture_->size(), errorText_->size()));
     const AdStripRects ad = layoutAdStrip(plan.layoutSize.width());
-    ad_pic->setGeometry(ad.ad_pic);
-    adweb->setGeometry(ad.adweb);
+    adStrip_->setGeometry(ad.strip);
+    adPane_->setGeometry(ad.pane);
     titleBar_->layout(plan.layoutSize, false);
     gameView_->layout();
     listPanel_->layout(plan.layoutSize.width());
 }
 
-void BA1::layout_full_screen()
+void MainWindow::layoutFullScreen()
 {
     maximiseToWorkArea();
-    background_->paint_background(skin_.strip(0), clientSize());
-    placeOwnControls(::layout_full_screen(clientSize(), P2->size(), webe->size()));
+    background_->paint(skin_.strip(0), clientSize());
+    placeOwnControls(::layoutFullScreen(clientSize(), retryPicture_->size(), errorText_->size()));
     titleBar_->layout(clientSize(), true);
     gameView_->layout();
     titleBar_->showRestFace(TitleSlot::Maximise);
@@ -79,20 +79,20 @@ void BA1::layout_full_screen()
 
 // Maximised means the work area, whether or not a window manager is there to do it: the
 // geometry is set first, because setting it afterwards would drop the maximised state.
-void BA1::maximiseToWorkArea()
+void MainWindow::maximiseToWorkArea()
 {
     if (isMaximized())
         return;
     normalGeometry_ = geometry();
-    setGeometry(WorkArea_);
+    setGeometry(workArea_);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
-void BA1::restoreNormal()
+void MainWindow::restoreNormal()
 {
     const bool wasMaximised = isMaximized();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (wasMaximised && normalGeometry_.isValid())
         setGeometry(normalGeometry_);
-    Form_Resize();
+    relayout();
 }

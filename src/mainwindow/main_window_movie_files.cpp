@@ -1,6 +1,6 @@
 // The player's own movies: named on the command line (of this start or a later one) or dropped
 // on the window, they play in the game view through the local player page as any game does.
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include "dialogs/message_box.h"
 #include "mainwindow/game_view.h"
@@ -43,14 +43,14 @@ QString refusalText(MovieFile state, const QString &shownPath)
 
 } // namespace
 
-void BA1::Form_LinkExecute(const QString &commandText)
+void MainWindow::handOver(const QString &commandText)
 {
     bringToFront(this);
     if (const auto movie = movieInCommandText(commandText))
         openMovieFile(*movie);
 }
 
-void BA1::openMovieFile(const QByteArray &path)
+void MainWindow::openMovieFile(const QByteArray &path)
 {
     const MovieFile state = checkMovieFile(path);
     const std::optional<QByteArray> canonical = canonicalPath(path);
@@ -64,7 +64,7 @@ void BA1::openMovieFile(const QByteArray &path)
 
 // Drops land on whatever child is under the pointer, the web panes above all, which would
 // load the file themselves: the window takes a movie before any of them sees it.
-bool BA1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)

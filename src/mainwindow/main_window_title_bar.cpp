@@ -1,5 +1,5 @@
 // What the title bar's buttons do, the close question, and entering and leaving full screen.
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include "context/app_context.h"
 #include "dialogs/message_box.h"
@@ -21,7 +21,7 @@ void hideToTray(QWidget *window, const TrayIcon &tray)
 
 } // namespace
 
-void BA1::npc_Click(int index)
+void MainWindow::titleButtonClicked(int index)
 {
     if (index < 0 || index >= kTitleSlotCount)
         return;
@@ -35,7 +35,7 @@ void BA1::npc_Click(int index)
         break;
     case TitleSlot::Maximise:
         if (gameView_->isFullScreen()) {
-            quit_quan_Click();
+            leaveFullScreen();
             return;
         }
         if (isMaximized()) {
@@ -49,18 +49,18 @@ void BA1::npc_Click(int index)
         break;
     case TitleSlot::Close:
         titleBar_->showRestFace(slot);
-        closeButton();
+        closeClicked();
         break;
     case TitleSlot::MusicTab:
     case TitleSlot::PortalTab:
     case TitleSlot::GameTab:
     case TitleSlot::ListTab:
     case TitleSlot::WebGamesTab:
-        ShowTab(index);
+        showTab(index);
         break;
     case TitleSlot::Topmost:
         titleBar_->setPinned(!titleBar_->isPinned());
-        zhi_d(titleBar_->isPinned() ? 1 : 0);
+        pinOnTop(titleBar_->isPinned() ? 1 : 0);
         titleBar_->showRestFace(slot);
         break;
     case TitleSlot::Menu:
@@ -70,7 +70,7 @@ void BA1::npc_Click(int index)
     }
 }
 
-void BA1::closeButton()
+void MainWindow::closeClicked()
 {
     // Asked once per settings file; then the setting decides, and a value that is not "quit"
     // hides.
@@ -84,29 +84,29 @@ void BA1::closeButton()
             hideToTray(this, context_.tray());
         } else {
             settings.setSwitch(Setting::CloseToTray, false);
-            ttt_v();
+            quitClient();
         }
         return;
     }
     if (settings.isOff(Setting::CloseToTray))
-        ttt_v();
+        quitClient();
     else
         hideToTray(this, context_.tray());
 }
 
-void BA1::enterFullScreen()
+void MainWindow::enterFullScreen()
 {
     gameView_->enterFullScreen();
-    ad_pic->hide();
+    adStrip_->hide();
     titleBar_->setRestoreOffered(true);
-    layout_full_screen();
+    layoutFullScreen();
 }
 
-void BA1::quit_quan_Click()
+void MainWindow::leaveFullScreen()
 {
     gameView_->leaveFullScreen();
-    if (AdFailed_ != 1)
-        ad_pic->show();
+    if (adStripFailed_ != 1)
+        adStrip_->show();
     restoreNormal();
     titleBar_->setRestoreOffered(false);
     titleBar_->showRestFace(TitleSlot::Maximise);

@@ -1,6 +1,6 @@
 // What the portal pane does with the private links that reach it, and the operations the rest
 // of the client calls on the game view and the list panel by name.
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include "context/app_context.h"
 #include "dialogs/message_box.h"
@@ -9,7 +9,7 @@
 #include "records/game_link.h"
 #include "records/local_game.h"
 
-void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
+void MainWindow::portalNavigation(const QString &url, bool *cancel)
 {
     // A points-game link reaching the portal pane opens the game as well, recorded as a points
     // game, so that a points game opened from a list plays.
@@ -23,20 +23,20 @@ void BA1::Web1_BeforeNavigate(const QString &url, bool *cancel)
         gameView_->openGame(url, scheme, scheme == kPointsScheme ? PointsGame : OrdinaryGame);
 }
 
-void BA1::recordOpenedGame(const QString &name, const QString &id, const QString &address, RecordKind kind)
+void MainWindow::recordOpenedGame(const QString &name, const QString &id, const QString &address, RecordKind kind)
 {
     if (const auto rid = recordId(id))
         records_.AddRecord(ListKind::RecentlyPlayed, name, *rid, address, kind);
-    npc_Click(int(TitleSlot::GameTab));
+    titleButtonClicked(int(TitleSlot::GameTab));
 }
 
-void BA1::c_z_click(int index)
+void MainWindow::toolClicked(int index)
 {
     if (index >= 0 && index < kToolSlotCount)
-        gameView_->c_z_click(ToolSlot(index));
+        gameView_->toolClicked(ToolSlot(index));
 }
 
-void BA1::shoucang()
+void MainWindow::addToFavourites()
 {
     gameView_->finishOpening();
     const QString downurl = gameView_->downurl();
@@ -55,20 +55,20 @@ void BA1::shoucang()
     if (id && fields.address && fields.name)
         records_.AddRecord(ListKind::Favourites, name, *id, *fields.address,
                            scheme == kPointsScheme ? PointsGame : OrdinaryGame);
-    tray_balloon("已添加到收藏!" + name);
+    balloon("已添加到收藏!" + name);
 }
 
-void BA1::xiazai() { gameView_->xiazai(); }
+void MainWindow::downloadGame() { gameView_->downloadGame(); }
 
-void BA1::lc_Click(int index) { listPanel_->lc_Click(index); }
-void BA1::CCC_Click() { listPanel_->CCC_Click(); }
-void BA1::ddd_Click() { listPanel_->ddd_Click(); }
-void BA1::shan_name_Click() { listPanel_->shan_name_Click(); }
+void MainWindow::lc_Click(int index) { listPanel_->lc_Click(index); }
+void MainWindow::openContextEntry() { listPanel_->openContextEntry(); }
+void MainWindow::deleteContextEntry() { listPanel_->deleteContextEntry(); }
+void MainWindow::clearList() { listPanel_->clearList(); }
 
-void BA1::tray_balloon(const QString &text) { context_.tray().balloon(text); }
+void MainWindow::balloon(const QString &text) { context_.tray().balloon(text); }
 
-const QString &BA1::downurl() const { return gameView_->downurl(); }
-const QString &BA1::GameName() const { return gameView_->GameName(); }
-int BA1::pb_ad() const { return gameView_->popupsBlocked() ? 1 : 0; }
-int BA1::FullScreen() const { return gameView_->isFullScreen() ? 1 : 0; }
-const QString &BA1::ContextLink() const { return listPanel_->ContextLink(); }
+const QString &MainWindow::downurl() const { return gameView_->downurl(); }
+const QString &MainWindow::GameName() const { return gameView_->GameName(); }
+int MainWindow::pb_ad() const { return gameView_->popupsBlocked() ? 1 : 0; }
+int MainWindow::FullScreen() const { return gameView_->isFullScreen() ? 1 : 0; }
+const QString &MainWindow::ContextLink() const { return listPanel_->ContextLink(); }

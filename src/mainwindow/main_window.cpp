@@ -1,4 +1,4 @@
-#include "mainwindow/ba1.h"
+#include "mainwindow/main_window.h"
 
 #include "browser/browser_pane.h"
 #include "base/program_folder.h"
@@ -24,7 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
-BA1::BA1(AppContext &context, const ClientTimings &timings)
+MainWindow::MainWindow(AppContext &context, const ClientTimings &timings)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
       portalBase_(context.settings().portalBase()),
@@ -41,90 +41,90 @@ BA1::BA1(AppContext &context, const ClientTimings &timings)
     setPalette(p);
     setAutoFillBackground(true);
     resize(798, 522);
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(timings.update.check);
-    Timer2 = new QTimer(this);
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(timings.update.adWindow);
-    connect(Timer2, &QTimer::timeout, this, &BA1::Timer2_Timer);
+    versionTimer_ = new QTimer(this);
+    versionTimer_->setSingleShot(true);
+    versionTimer_->setInterval(timings.update.check);
+    adTimer_ = new QTimer(this);
+    adTimer_->setSingleShot(true);
+    adTimer_->setInterval(timings.update.adWindow);
+    connect(adTimer_, &QTimer::timeout, this, &MainWindow::showAdWindow);
     adDelays_ = timings.ads;
-    versionCheck_ = new VersionCheck(this, network_, context.programFolder(), portalBase_, [this] { return LocalVersion_; },
+    versionCheck_ = new VersionCheck(this, network_, context.programFolder(), portalBase_, [this] { return localVersion_; },
                                      timings.update.fetchLimit);
-    connect(Timer1, &QTimer::timeout, versionCheck_, &VersionCheck::Timer1_Timer);
-    connect(versionCheck_, &VersionCheck::adTimerArmed, Timer2, qOverload<>(&QTimer::start));
-    connect(versionCheck_, &VersionCheck::quitRequested, this, &BA1::ttt_v);
+    connect(versionTimer_, &QTimer::timeout, versionCheck_, &VersionCheck::checkAfterStart);
+    connect(versionCheck_, &VersionCheck::adTimerArmed, adTimer_, qOverload<>(&QTimer::start));
+    connect(versionCheck_, &VersionCheck::quitRequested, this, &MainWindow::quitClient);
     buildControls();
     connectPaneEvents();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
-    Form_Load();
+    start();
 }
 
 // The ad window is a window of its own, not a child: it goes with this one.
-BA1::~BA1()
+MainWindow::~MainWindow()
 {
     records_.setRefresh({}); // the lists outlive the panel that shows them
-    delete adsb_.data();
+    delete adWindow_.data();
 }
 
-void BA1::Form_Load()
+void MainWindow::start()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        WorkArea_ = screen->availableGeometry();
+        workArea_ = screen->availableGeometry();
 
     const Settings &settings = context_.settings();
     const QString machineId = settings.text(Setting::MachineId);
-    LocalVersion_ = settings.text(Setting::Version);
+    localVersion_ = settings.text(Setting::Version);
     if (settings.isOn(Setting::RestoreSize)) {
         const QSize twips = settings.savedSizeTwips();
         resize(twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
     }
-    move(WorkArea_.center() - rect().center()); // centred at the size it opens with
-    p_p(0);
+    move(workArea_.center() - rect().center()); // centred at the size it opens with
+    applySkin(0);
     statisticsId_ = machineId;
-    navigatePanes();
+    loadPortal();
 
-    CurrentTab_ = 6;
-    PortalError_ = 0;
-    AdFailed_ = 0;
-    menus_ = new BA3(*this);
-    connect(this, &BA1::mainMenuRequested, menus_, &BA3::popupMainMenu);
-    connect(this, &BA1::browserMenuRequested, menus_, &BA3::popupBrowserMenu);
-    connect(this, &BA1::entryMenuRequested, menus_, &BA3::popupEntryMenu);
+    currentTab_ = 6;
+    portalFailed_ = 0;
+    adStripFailed_ = 0;
+    menus_ = new PopupMenus(*this);
+    connect(this, &MainWindow::mainMenuRequested, menus_, &PopupMenus::popupMainMenu);
+    connect(this, &MainWindow::browserMenuRequested, menus_, &PopupMenus::popupBrowserMenu);
+    connect(this, &MainWindow::entryMenuRequested, menus_, &PopupMenus::popupEntryMenu);
     context_.tray().install(this, menus_->mainMenu(), windowTitle());
     if (!RegisterBossKey(this, context_.tray(), [this] { return secondaryWindows(); }))
         titleBar_->showBossKeyConflict();
-    Timer1->start();
+    versionTimer_->start();
 }
 
-void BA1::navigatePanes()
+void MainWindow::loadPortal()
 {
     // The portal page comes first; the other panes follow, in their order, once it has loaded
     // or failed, so that they do not slow down the page the player sees first.
-    Web1->navigate(portalBase_);
-    connect(Web1, &BrowserPane::downloadComplete, this, &BA1::navigateOtherPanes, Qt::SingleShotConnection);
-    connect(Web1, &BrowserPane::navigateError, this, &BA1::navigateOtherPanes, Qt::SingleShotConnection);
+    portalPane_->navigate(portalBase_);
+    connect(portalPane_, &BrowserPane::downloadComplete, this, &MainWindow::loadOtherPages, Qt::SingleShotConnection);
+    connect(portalPane_, &BrowserPane::navigateError, this, &MainWindow::loadOtherPages, Qt::SingleShotConnection);
 }
 
-void BA1::navigateOtherPanes()
+void MainWindow::loadOtherPages()
 {
-    if (otherPanesNavigated_)
+    if (otherPagesLoaded_)
         return;
-    otherPanesNavigated_ = true;
+    otherPagesLoaded_ = true;
     // The game and info panes start blank as they are: loading "about:blank" into them would
     // only start a renderer process each (about 12 MiB) long before the first game needs one.
     // The list pane already shows this page since the skin load selected list 0.
     const QString recent = records_.pagePath(ListKind::RecentlyPlayed);
     if (listPanel_->pane()->address() != recent)
         listPanel_->pane()->navigate(recent);
-    Web4->navigate(portalBase_ + "yy/");
-    Web5->navigate(portalBase_ + "music/");
-    adweb->navigate(portalBase_ + "js/ads/topad.html");
+    webGamesPane_->navigate(portalBase_ + "yy/");
+    musicPane_->navigate(portalBase_ + "music/");
+    adPane_->navigate(portalBase_ + "js/ads/topad.html");
     requestStatistics(statisticsId_);
 }
 
-void BA1::requestStatistics(const QString &machineId)
+void MainWindow::requestStatistics(const QString &machineId)
 {
     // The beacon's answer is never shown, so a plain request serves instead of a hidden pane.
     QNetworkRequest request(QUrl(portalBase_ + "tj/tj.asp?id=" + machineId));
@@ -133,20 +133,20 @@ void BA1::requestStatistics(const QString &machineId)
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
-QWidget *BA1::tabPage(int npcIndex) const
+QWidget *MainWindow::tabPage(int npcIndex) const
 {
     const int tab = tabNumber(npcIndex);
-    return tab < 0 ? nullptr : zz[tab];
+    return tab < 0 ? nullptr : tabPages_[tab];
 }
 
-void BA1::ShowTab(int n)
+void MainWindow::showTab(int n)
 {
     QWidget *next = tabPage(n);
     if (!next)
         return;
-    titleBar_->selectTab(TitleSlot(CurrentTab_), TitleSlot(n));
+    titleBar_->selectTab(TitleSlot(currentTab_), TitleSlot(n));
     // While the portal failed, its tab shows the error panel in place of the pane.
-    QWidget *shown = next == zz[0] && PortalError_ == 1 ? zzer : next;
+    QWidget *shown = next == tabPages_[0] && portalFailed_ == 1 ? errorPanel_ : next;
     shown->show();
     shown->raise();
     // The keys go to the page shown, before the page left hides: hidden first, it would hand
@@ -154,78 +154,76 @@ void BA1::ShowTab(int n)
     // shown would first move them back (a blur and a focus through the engine ahead of the
     // click: a few ms on every game opened from the portal).
     next->setFocus();
-    if (QWidget *current = tabPage(CurrentTab_); current && current != next)
+    if (QWidget *current = tabPage(currentTab_); current && current != next)
         current->hide();
-    CurrentTab_ = n;
+    currentTab_ = n;
 }
 
-void BA1::zhi_d(int mode)
+void MainWindow::pinOnTop(int mode)
 {
-    Topmost_ = mode == 1;
+    topmost_ = mode == 1;
     // Changed in place: setWindowFlag would hide the window and give it a new native window,
     // which the windows it owns (the settings dialog) no longer stand above.
-    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, Topmost_));
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost_));
     if (QWindow *native = windowHandle())
         native->setFlags(windowFlags());
 }
 
-void BA1::p_p(int skin)
+void MainWindow::applySkin(int skin)
 {
     skin_.load(skin);
-    background_->paint_background(skin_.strip(0), clientSize());
+    background_->paint(skin_.strip(0), clientSize());
     titleBar_->paintFaces();
     gameView_->paintFaces();
     lc_Click(int(ListKind::RecentlyPlayed));
 }
 
-void BA1::Form_DblClick()
+void MainWindow::doubleClicked()
 {
     if (gameView_->isFullScreen()) {
-        quit_quan_Click();
+        leaveFullScreen();
     } else {
-        npc_Click(int(TitleSlot::Maximise));
+        titleButtonClicked(int(TitleSlot::Maximise));
     }
 }
 
-void BA1::mouseDoubleClickEvent(QMouseEvent *event)
+void MainWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    Form_DblClick();
+    doubleClicked();
     event->accept();
 }
 
-void BA1::Timer2_Timer()
+void MainWindow::showAdWindow()
 {
-    if (!adsb_)
-        adsb_ = new adsb(portalBase_, adDelays_);
-    adsb_->show();
+    if (!adWindow_)
+        adWindow_ = new CornerAdWindow(portalBase_, adDelays_);
+    adWindow_->show();
 }
 
-void BA1::shengji() { versionCheck_->shengji(); }
+void MainWindow::checkForUpdate() { versionCheck_->checkForUpdate(); }
 
-void BA1::P2_Click()
+void MainWindow::retryPortal()
 {
-    PortalError_ = 0;
-    Web1->navigate(portalBase_);
+    portalFailed_ = 0;
+    portalPane_->navigate(portalBase_);
 }
 
-void BA1::webe_Click() { P2_Click(); }
-
-void BA1::ttt_v()
+void MainWindow::quitClient()
 {
     context_.tray().remove();
-    if (adsb_)
-        adsb_->close();
+    if (adWindow_)
+        adWindow_->close();
     // The recommendation window outlives this one: the program runs on until it has closed.
-    if (versionCheck_->ExitRecommend() == "1")
-        (new ba4(portalBase_, adDelays_))->show();
+    if (versionCheck_->exitRecommendation() == "1")
+        (new RecommendationWindow(portalBase_, adDelays_))->show();
     close();
 }
 
-QList<QWidget *> BA1::secondaryWindows() const { return {settings_.data(), adsb_.data()}; }
+QList<QWidget *> MainWindow::secondaryWindows() const { return {settings_.data(), adWindow_.data()}; }
 
-BA2 *BA1::settingsDialog()
+SettingsDialog *MainWindow::settingsDialog()
 {
     if (!settings_)
-        settings_ = new BA2(this, skin_, context_.settings());
+        settings_ = new SettingsDialog(this, skin_, context_.settings());
     return settings_;
 }
