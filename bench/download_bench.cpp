@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -121,7 +122,8 @@ int main(int argc, char **argv)
     const QString ours = folder.filePath("ours.swf");
     const QString curls = folder.filePath("curl.swf");
 
-    DownloadTransfer transfer;
+    QNetworkAccessManager network;
+    DownloadTransfer transfer(network);
     // Warm up the network layer so its threads and buffers count as idle.
     timeOurs(transfer, QString("http://127.0.0.1:%1/test/bytes?size=65536").arg(port), ours, 65536);
     const qint64 idleKiB = statusKiB("VmRSS:");

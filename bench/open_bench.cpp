@@ -26,7 +26,7 @@ namespace {
 // The start-up's last loads (the panes after the portal page, the beacon) are over by then.
 constexpr int kSettleMs = 4000;
 
-void writeRecentRecords(const Records &lists, int count)
+void writeRecentRecords(Records &lists, int count)
 {
     QByteArray records;
     for (int i = 0; i < count; ++i)

@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 2 && QString(argv[1]) == "--rounds" ? QString(argv[2]).toInt() : 51;
     QTemporaryDir dir;
-    const Records records(dir.path());
+    Records records(dir.path());
     const QString file = records.recordPath(ListKind::Downloads);
     const QString page = records.pagePath(ListKind::Downloads);
     // Every replacement waits for its data to reach the disk, so the add's slowest rounds
@@ -70,14 +70,14 @@ int main(int argc, char **argv)
             ::sync();
         };
         setUp();
-        records.AddRecord(ListKind::Downloads, "%u65B0", "1", "1", 1);
+        records.addRecord(ListKind::Downloads, {"%u65B0", "1", "1", OrdinaryGame});
         const QByteArray added = *readWholeFile(file);
         const QByteArray addedPage = *readWholeFile(page);
 
         std::vector<double> add, plain, pageText, writes;
         for (int i = 0; i < rounds; ++i) {
             setUp();
-            add.push_back(msOf([&] { records.AddRecord(ListKind::Downloads, "%u65B0", "1", "1", 1); }));
+            add.push_back(msOf([&] { records.addRecord(ListKind::Downloads, {"%u65B0", "1", "1", OrdinaryGame}); }));
             setUp();
             plain.push_back(msOf([&] {
                 const auto bytes = readWholeFile(file);

@@ -151,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const ListKind list = kListKinds[ops.ConsumeIntegralInRange<int>(0, kListCount - 1)];
     const int cap = listInfo(list).cap;
-    const Records records(app);
+    Records records(app);
     writeScratchFile(records.recordPath(list), recordText);
-    FUZZ_CHECK(records.BuildListPage(list));
+    FUZZ_CHECK(records.buildListPage(list));
     const QString pagePath = records.pagePath(list);
     FUZZ_CHECK(readFile(pagePath) == listPageFromRecords(recordText));
 
@@ -170,15 +170,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fields.append(QString::fromStdString(ops.ConsumeRandomLengthString(48)));
             const int kind = ops.ConsumeIntegralInRange<int>(-1, 2);
             fields.append(QString::number(kind));
-            records.AddRecord(list, fields[0], fields[1], fields[2], kind);
+            records.addRecord(list, {fields[0], fields[1], fields[2], RecordKind(kind)});
             break;
         }
         case 1:
             lineNumber = ops.ConsumeIntegralInRange<int>(-1, 130);
-            records.RemoveRecord(list, lineNumber);
+            records.removeRecord(list, lineNumber);
             break;
         default:
-            FUZZ_CHECK(records.Clear(list));
+            FUZZ_CHECK(records.clear(list));
         }
         const QByteArray after = readFile(records.recordPath(list));
         if (op == 0)

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-// The window background is cut from the template strip ppt(0) (100 × 133) in pieces, each
+// The window background is cut from the template strip 0 (100 × 133) in pieces, each
 // stretched onto its place; later pieces are drawn over earlier ones. What no piece covers
 // keeps the background colour.
 
@@ -13,7 +13,7 @@ constexpr int kBackgroundGreen = 224;
 constexpr int kBackgroundBlue = 224;
 
 struct SkinPiece {
-    QRect source; // in ppt(0)
+    QRect source; // in strip 0
     QRect target; // in the window's client area
 };
 

@@ -26,11 +26,11 @@ void showStartFace(SkinButton *button)
 void paintButtonFaces(const SkinButtons &buttons)
 {
     for (int i : {0, 1, 2, 4, 5})
-        showRestFace(buttons.buttons[i]);
-    if (SkinButton *catalogue = buttons.buttons[6])
+        showRestFace(buttons.titleButtons[i]);
+    if (SkinButton *catalogue = buttons.titleButtons[6])
         catalogue->showFace(*selectedTabFace(catalogue->id()));
     for (int i : {7, 8, 9, 3})
-        showRestFace(buttons.buttons[i]);
+        showRestFace(buttons.titleButtons[i]);
     for (int i : {0, 2, 7})
         showStartFace(buttons.tools[i]);
     for (int i : {1, 3, 4, 5, 6, 8})

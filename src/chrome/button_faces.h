@@ -4,10 +4,10 @@
 
 class SkinButton;
 
-// The main window's skinned buttons by index: npc(0..9) and c_z(0..8).
+// The main window's skinned buttons by index: the title bar's (TitleSlot) and the tools (ToolSlot).
 struct SkinButtons {
-    std::array<SkinButton *, 10> npc{};
-    std::array<SkinButton *, 9> c_z{};
+    std::array<SkinButton *, 10> titleButtons{};
+    std::array<SkinButton *, 9> tools{};
 };
 
 // Every button in its start-up face, in the skin's order: the title buttons at rest (restore

@@ -25,7 +25,7 @@ constexpr int kTabHeight = 57;
 constexpr int kToolWidth = 45;
 constexpr int kToolHeight = 25;
 
-// x of each title button's cell in ppt(1)/ppt(2).
+// x of each title button's cell in strips 1 and 2.
 constexpr int kMenuX = 21;
 constexpr int kMinimiseX = 45;
 constexpr int kMaximiseX = 69;
@@ -78,7 +78,7 @@ std::optional<FacePair> toolFaces(int index, const ButtonFaceState &state)
     case 8:
         return sideBySide(3, {0, 0}, size);
     default: {
-        // Replay, favourite, screenshot, download, full screen: one column each in ppt(9)/ppt(10).
+        // Replay, favourite, screenshot, download, full screen: one column each in strips 9 and 10.
         static constexpr std::array<int, 7> kColumn{-1, 0, -1, 1, 2, 3, 4};
         return sameCell(9, 10, QRect(QPoint(kToolWidth * kColumn[index], 0), size));
     }
@@ -113,9 +113,9 @@ QString SkinButtonId::objectName() const
     return (group == Title ? QStringLiteral("npc_") : QStringLiteral("c_z_")) + QString::number(index);
 }
 
-int tabNumber(int npcIndex)
+int tabNumber(int titleIndex)
 {
-    switch (npcIndex) {
+    switch (titleIndex) {
     case 6: return 0;
     case 7: return 1;
     case 8: return 2;

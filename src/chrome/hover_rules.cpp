@@ -1,12 +1,12 @@
 #include "chrome/hover_rules.h"
 
-bool hoverRepaintsTab(int npcIndex, const std::array<bool, 5> &paneVisible, bool portalError)
+bool hoverRepaintsTab(TitleSlot tab, const std::array<bool, 5> &pageVisible, bool portalError)
 {
-    switch (npcIndex) {
-    case 6: return !paneVisible[0] && !portalError;
-    case 7: return !paneVisible[1];
-    case 8: return !paneVisible[2];
-    case 9: return !paneVisible[3];
+    switch (tab) {
+    case TitleSlot::PortalTab: return !pageVisible[0] && !portalError;
+    case TitleSlot::GameTab: return !pageVisible[1];
+    case TitleSlot::ListTab: return !pageVisible[2];
+    case TitleSlot::WebGamesTab: return !pageVisible[3];
     default: return true;
     }
 }

@@ -8,7 +8,7 @@
 
 #include <array>
 
-// The strips ppt(0..12) of the loaded skin. The artwork is generated at build time into the
+// The strips 0..12 of the loaded skin. The artwork is generated at build time into the
 // resources ":/skin/<id>.png" (skin 0: ids 101..113) by tools/skin.
 class Skin {
 public:
@@ -22,7 +22,7 @@ public:
     // 2 when the application's screens are scaled (QT_SCALE_FACTOR, a high-density display), else 1.
     static int artworkScale();
 
-    // ppt(strip); an empty image for an index outside 0..12.
+    // Strip `strip`; an empty image for an index outside 0..12.
     const QImage &strip(int strip) const;
 
     // The cell of a face, copied out of its strip at the strip's pixel ratio (empty when the
@@ -35,10 +35,10 @@ private:
 
 // The other pictures of the client, generated with the strips.
 namespace SkinPictures {
-inline constexpr char kRetry[] = ":/skin/retry.png";                 // P2, 204 × 153
-inline constexpr char kBullet[] = ":/skin/bullet.png";               // Image1, 6 × 6
-inline constexpr char kAdClose[] = ":/skin/close_ad.png";            // adsb's close picture, 11 × 11
-inline constexpr char kRecommendClose[] = ":/skin/close_recommend.png"; // ba4's, 51 × 21
+inline constexpr char kRetry[] = ":/skin/retry.png";                 // the portal error panel's retry picture, 204 × 153
+inline constexpr char kBullet[] = ":/skin/bullet.png";               // the bullets of the title strips, 6 × 6
+inline constexpr char kAdClose[] = ":/skin/close_ad.png";            // the corner ad window's close picture, 11 × 11
+inline constexpr char kRecommendClose[] = ":/skin/close_recommend.png"; // the recommendation window's, 51 × 21
 } // namespace SkinPictures
 
 // One of SkinPictures at the artwork scale of the screen (Skin::artworkScale), its size in

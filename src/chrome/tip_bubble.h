@@ -5,7 +5,7 @@
 class QLabel;
 class SkinButton;
 
-// The hover tip P1: a white box with a thin border holding the label bo_tip at (2, 2), shown under a title bar
+// The hover tip: a white box with a thin border holding its label at (2, 2), shown under a title bar
 // button with the button's tooltip text while the pointer is over it.
 class TipBubble : public QFrame {
     Q_OBJECT

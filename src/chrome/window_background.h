@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// The template ppt(0) cut into `pieces` and stretched onto an image of `client` size that
+// The template strip 0 cut into `pieces` and stretched onto an image of `client` size that
 // starts as the background colour (224, 224, 224). Stretching keeps hard pixel edges.
 QImage composeBackground(const QImage &templateStrip, QSize client, const QList<SkinPiece> &pieces);
 

@@ -28,8 +28,8 @@ struct ResizePlan {
 };
 ResizePlan planResize(WindowMode mode, bool fullScreen, QSize outer);
 
-// The window's own controls: the tab pages zz(0..4), the portal error panel zzer with P2 and
-// webe, and the browser panes of the tab pages 0, 3 and 4.
+// The window's own controls: the five tab pages, the portal error panel with its retry picture
+// and text, and the browser panes of the tab pages 0, 3 and 4.
 struct MainRects {
     std::array<QRect, 5> tabPages;
     QRect errorPanel, retryPicture, errorText;
@@ -37,29 +37,29 @@ struct MainRects {
 };
 MainRects layoutMain(QSize client, QSize retryPicture, QSize errorText);
 
-// The ad strip ad_pic and its pane adweb, outside full-screen mode only.
+// The ad strip and its pane, outside full-screen mode only.
 struct AdStripRects {
     QRect strip, pane;
 };
 AdStripRects layoutAdStrip(int windowWidth);
 
-// The title buttons and tabs npc(0..9), the title title_name and the boss key label renj.
+// The title buttons and tabs, the title and the boss key label.
 struct TitleBarRects {
     std::array<QRect, kTitleSlotCount> buttons;
     QRect title, bossKeyLabel;
 };
 TitleBarRects layoutTitleBar(QSize client, QSize title, QSize bossKeyLabel);
 
-// The game view's tool bar Picd: the tools c_z(0..6), the download count lblCount (sized to
-// its text) and the download control dl after it.
+// The game view's tool bar: the tools 0..6, the download status (sized to its text) and the
+// download bar after it.
 struct ToolStripRects {
     std::array<QRect, 7> tools;
     QRect downloadStatus, downloadBar;
 };
 ToolStripRects layoutToolStrip(QSize downloadStatus);
 
-// The inside of the game view zz(1) outside full-screen mode. While the info pane is hidden
-// pic2 and Webr are left out: they keep their last rectangles.
+// The inside of the game view outside full-screen mode. While the info pane is hidden its box
+// and pane are left out: they keep their last rectangles.
 struct GameViewRects {
     QRect titleStrip, gameArea, gamePaneBox, toolBar, pausedText, gamePane;
     QRect infoPaneTool; // the info pane tool
@@ -67,11 +67,12 @@ struct GameViewRects {
 };
 GameViewRects layoutGameView(QSize gameView, bool infoPaneShown, QSize pausedText);
 
-// Full screen: layout_main, then the game view zz(1) over the whole window below the title
+// Full screen: layoutMain, then the game view over the whole window below the title
 // buttons.
 MainRects layoutFullScreen(QSize client, QSize retryPicture, QSize errorText);
 
-// The inside of the game view in full-screen mode; pic2, Picd, tingzhi, c_z(7) and Webr keep
+// The inside of the game view in full-screen mode; the info pane and its box, the tool bar, the
+// paused text and the info pane tool keep
 // their last rectangles.
 struct FullScreenGameViewRects {
     QRect titleStrip, gameArea, gamePaneBox, gamePane;
@@ -79,8 +80,8 @@ struct FullScreenGameViewRects {
 };
 FullScreenGameViewRects layoutFullScreenGameView(QSize gameView);
 
-// The list panel inside zz(2): title strip, list labels lc(0..2), the frame around Web3.
-// shan_name is right-aligned against the main window's width.
+// The list panel inside its tab page: title strip, list labels, the frame around the list
+// pane. The clear label is right-aligned against the main window's width.
 struct ListPanelSizes {
     QSize listTitle, clearLabel, titleBullet{6, 6};
 };

@@ -15,9 +15,9 @@ struct AdWindowDelays {
     int recommendClose = 20000; // the recommendation window closes itself
 };
 
-// A small always-on-top window onto one portal page: the ad window `adsb` and the
-// recommendation window `ba4`. The silent pane `Web1` is a little larger than the window, so its
-// own border lies outside; the close picture `Picture1` shows after a delay. The window closes
+// A small always-on-top window onto one portal page: the ad window in the screen's corner and
+// the recommendation window. Its silent pane is a little larger than the window, so its own
+// border lies outside; the close picture shows after a delay. The window closes
 // on the picture, or when its page asks for a new window: the address then goes to the
 // desktop's browser, once however many windows the page asks for. Each deletes itself on close.
 class AdWindow : public QWidget {
@@ -31,10 +31,6 @@ public:
         QPoint pictureFromRight;  // distance of the picture's left from the right edge, top
     };
 
-    QWidget *surface_ = nullptr;
-    BrowserPane *pane_ = nullptr;
-    ClickLabel *closePicture_ = nullptr;
-
 protected:
     AdWindow(const Look &look, const QString &portalBase, const AdWindowDelays &delays);
     void resizeEvent(QResizeEvent *event) override;
@@ -45,6 +41,9 @@ private:
     void newWindow(bool *cancel);
     void leave();
 
+    QWidget *surface_ = nullptr;
+    BrowserPane *pane_ = nullptr;
+    ClickLabel *closePicture_ = nullptr;
     QPoint pictureFromRight_;
     bool handedOver_ = false; // the desktop was given the address of a new window
 };

@@ -28,7 +28,7 @@ struct CheckBoxPlace {
     const char *caption;
     QPoint at;
 };
-// By index of Check1.
+// By index of the check boxes.
 const CheckBoxPlace kCheckBoxes[kSettingsBoxCount] = {
     {"自动保存软件界面大小", {32, 160}},
     {"开机自动启动游戏软件", {32, 40}},

@@ -17,7 +17,7 @@ class WindowBackground;
 // The settings and about dialog: a skinned tool window above the main window with two pages
 // behind two tabs, "关于我们" (0) and "软件设置" (1). The settings page edits four
 // settings when applied; nothing in the running client changes. It closes, and is deleted,
-// by OK, Cancel or its close button `guan`.
+// by OK, Cancel or its close button.
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
 
     // Selects page 0 (about) or any other number (settings).
     void showPage(int index);
-    // Repaints the frame from ppt(0) and reshapes the window.
+    // Repaints the frame from strip 0 and reshapes the window.
     void paintFrame();
 
 protected:

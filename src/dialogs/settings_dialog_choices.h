@@ -7,7 +7,7 @@
 class Settings;
 enum class Setting;
 
-// The settings page's four check boxes Check1(0..3), by index, and the two-state settings
+// The settings page's four check boxes, by index, and the two-state settings
 // they edit: "1" when unchecked, "2" when checked.
 enum class SettingsBox { SaveSize = 0, AutoStart = 1, BalloonTips = 2, CloseToTray = 3 };
 constexpr int kSettingsBoxCount = 4;

@@ -33,10 +33,9 @@ QString statusText(QNetworkReply *reply)
 
 } // namespace
 
-DownloadTransfer::DownloadTransfer(QObject *parent) : QObject(parent), chunk_(kChunkBytes, Qt::Uninitialized)
+DownloadTransfer::DownloadTransfer(QNetworkAccessManager &network, QObject *parent)
+    : QObject(parent), network_(network), chunk_(kChunkBytes, Qt::Uninitialized)
 {
-    // No cache object is installed, so every fetch goes to the network.
-    manager_.setCache(nullptr);
     stallTimer_.setSingleShot(true);
     stallTimer_.setInterval(kDefaultStallTimeoutMs);
     connect(&stallTimer_, &QTimer::timeout, this, [this] {
@@ -55,7 +54,6 @@ void DownloadTransfer::setFileURL(const QString &url)
 {
     fileUrl_ = url;
     updateSaveFileName();
-    emit propertyChanged("FileURL");
 }
 
 void DownloadTransfer::setSaveFilePath(const QString &path)
@@ -64,25 +62,11 @@ void DownloadTransfer::setSaveFilePath(const QString &path)
     saveFilePath_ = parts.folder;
     leafName_ = parts.leaf;
     updateSaveFileName();
-    emit propertyChanged("SaveFilePath");
 }
 
 void DownloadTransfer::setFailOnRedirect(bool fail)
 {
     failOnRedirect_ = fail;
-    emit propertyChanged("FailOnRedirect");
-}
-
-void DownloadTransfer::setRenameOnRedirect(bool rename)
-{
-    renameOnRedirect_ = rename;
-    emit propertyChanged("RenameOnRedirect");
-}
-
-void DownloadTransfer::setShowProgress(bool show)
-{
-    showProgress_ = show;
-    emit propertyChanged("ShowProgress");
 }
 
 void DownloadTransfer::updateSaveFileName()
@@ -95,7 +79,6 @@ void DownloadTransfer::resetDownloadState()
     fileSize_ = 0;
     bytesRead_ = 0;
     connectionAddress_.clear();
-    cacheFile_.clear();
     redirectFile_.clear();
     mimeType_.clear();
     succeeded_ = false;
@@ -144,7 +127,7 @@ void DownloadTransfer::sendRequest(const QUrl &url)
     currentUrl_ = url;
     headersSeen_ = false;
     connectedRaised_ = false;
-    reply_ = manager_.get(request);
+    reply_ = network_.get(request);
     reply_->setReadBufferSize(kReplyBufferBytes);
     connect(reply_, &QNetworkReply::socketStartedConnecting, this, &DownloadTransfer::onConnecting);
     connect(reply_, &QNetworkReply::requestSent, this, &DownloadTransfer::onConnecting);
@@ -219,8 +202,8 @@ void DownloadTransfer::startFile()
         if (run != run_)
             return;
     }
-    // After a redirect the file may take the target's name; it stays in the same folder.
-    target_ = (!redirectFile_.isEmpty() && renameOnRedirect_)
+    // After a redirect the file takes the target's name; it stays in the same folder.
+    target_ = !redirectFile_.isEmpty()
                   ? joinPath(saveFilePath_, nameAfterLastSlash(redirectFile_))
                   : saveFileName_;
     file_ = std::make_unique<PartFile>(target_);

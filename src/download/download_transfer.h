@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
 class PartFile;
+class QNetworkAccessManager;
 class QNetworkReply;
 
-// The transfer behind the download control bkDLControl: fetches one URL into one file and
+// The transfer behind the download bar: fetches one URL into one file and
 // reports each stage as an event. The body is streamed into a temporary file beside the
 // destination and renamed into place after the last byte has been flushed to the disk (on a
 // worker thread), so memory stays flat and a failed, cancelled or stalled transfer leaves
@@ -35,7 +34,8 @@ public:
 
     static constexpr int kDefaultStallTimeoutMs = 30000;
 
-    explicit DownloadTransfer(QObject *parent = nullptr);
+    // Requests go through `network`, the client's one access manager, which outlives the transfer.
+    explicit DownloadTransfer(QNetworkAccessManager &network, QObject *parent = nullptr);
     ~DownloadTransfer() override; // cancels a running transfer without raising events
 
     QString FileURL() const { return fileUrl_; }
@@ -47,18 +47,12 @@ public:
     QString SaveFileName() const { return saveFileName_; }
     bool FailOnRedirect() const { return failOnRedirect_; }
     void setFailOnRedirect(bool fail);
-    // Reads false whenever FailOnRedirect is set, whatever was stored.
-    bool RenameOnRedirect() const { return renameOnRedirect_ && !failOnRedirect_; }
-    void setRenameOnRedirect(bool rename);
-    bool ShowProgress() const { return showProgress_; }
-    void setShowProgress(bool show);
 
     qint64 FileSize() const { return fileSize_; }
     qint64 BytesRead() const { return bytesRead_; }
     QString ConnectionAddress() const { return connectionAddress_; }
     QString RedirectFile() const { return redirectFile_; }
     QString MIMEType() const { return mimeType_; }
-    QString CacheFile() const { return cacheFile_; }
     // Fraction done, 0 to 1; kept after a saved download, reset by a failure or a cancel.
     float Percent() const { return percent_; }
     bool Downloading() const { return downloading_; }
@@ -82,11 +76,6 @@ public:
     using BodyCheck = std::function<bool(QByteArrayView head)>;
     void setBodyCheck(BodyCheck check) { bodyCheck_ = std::move(check); }
 
-    // Property persistence: values equal to their defaults are not written. Reading sets
-    // FileURL and SaveFilePath as stored, without deriving SaveFileName.
-    void writeProperties(QVariantMap &bag) const;
-    void readProperties(const QVariantMap &bag);
-
 signals:
     void DLProgress(float Percent, qint64 BytesRead, qint64 TotalBytes);
     void DLCanceled();
@@ -94,8 +83,6 @@ signals:
     void DLComplete(qint64 Bytes);
     void DLConnected(const QString &ConnAddr);
     void DLRedirect(const QString &ConnAddr);
-    // The network layer keeps no cache file, so this stage does not occur here.
-    void DLCacheFile(const QString &FileName);
     void DLMIMEType(const QString &MIMEType);
     void DLFileSize(qint64 Bytes);
     void DLBeginDownload();
@@ -104,8 +91,6 @@ signals:
     void repaintNeeded();
     // After DLError 1 and its DLComplete: the control shows this to the player.
     void startFailed(int number, const QString &description);
-    // A property with a setter was set (for the container's persistence).
-    void propertyChanged(const QString &name);
     void runEnded(QPrivateSignal);
 
 private:
@@ -131,8 +116,6 @@ private:
     QString leafName_;
     QString saveFileName_;
     bool failOnRedirect_ = true;
-    bool renameOnRedirect_ = true;
-    bool showProgress_ = true;
 
     bool downloading_ = false;
     bool succeeded_ = false;
@@ -142,10 +125,9 @@ private:
     QString connectionAddress_;
     QString redirectFile_;
     QString mimeType_;
-    QString cacheFile_;
 
     // One run: the current request, its file and guards against events from a stale reply.
-    QNetworkAccessManager manager_;
+    QNetworkAccessManager &network_;
     QNetworkReply *reply_ = nullptr;
     std::unique_ptr<PartFile> file_;
     QString target_;

@@ -35,10 +35,10 @@ QString errorTextFor(int code)
 
 } // namespace
 
-GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records, QString programFolder,
-                           std::function<QString()> currentLink, QObject *parent)
-    : QObject(parent), transfer_(dl), view_(view), records_(records), programFolder_(std::move(programFolder)),
-      currentLink_(std::move(currentLink))
+GameDownload::GameDownload(DownloadTransfer &transfer, QNetworkAccessManager &network, DownloadView &view, Records &records, QString programFolder,
+                           std::function<std::optional<Record>()> currentGame, QObject *parent)
+    : QObject(parent), transfer_(transfer), view_(view), records_(records), programFolder_(std::move(programFolder)),
+      currentGame_(std::move(currentGame)), keeper_(network)
 {
     connect(&transfer_, &DownloadTransfer::DLBeginDownload, this, &GameDownload::transferBegan);
     connect(&transfer_, &DownloadTransfer::DLProgress, this, &GameDownload::transferProgressed);
@@ -56,7 +56,7 @@ GameDownload::GameDownload(DownloadTransfer &dl, DownloadView &view, const Recor
 
 void GameDownload::downloadTool()
 {
-    if (currentLink_().contains(kPointsScheme)) {
+    if (const auto game = currentGame_(); game && game->kind == PointsGame) {
         view_.setCountCaption(QStringLiteral("当前游戏为积分游戏，不能下载！"));
         view_.showCount();
         return;
@@ -70,19 +70,17 @@ void GameDownload::downloadGame()
         view_.balloon(downloadGameName_ + QStringLiteral("下载任务还未完成，请稍后操作.."));
         return;
     }
-    const QString link = currentLink_();
-    if (link.isEmpty() || link == "0") {
+    const std::optional<Record> game = currentGame_();
+    if (!game) {
         view_.message(QStringLiteral("当前没有游戏"));
         return;
     }
-    if (!link.startsWith(kGameScheme))
+    if (game->kind == PointsGame)
         return;
 
-    const GameLinkFields fields = splitGameLink(link, kGameScheme);
-    const QString id = fields.id.value_or(QString());
-    const QString url = fields.address.value_or(QString());
-    if (fields.name)
-        downloadGameName_ = *fields.name;
+    const QString &id = game->id;
+    const QString &url = game->address;
+    downloadGameName_ = game->name;
     // An id that is not a plain number never becomes a path.
     const std::optional<QString> destination = downloadedGamePath(programFolder_, id);
     // A portal's game file, or a movie of the player's own, which is copied in the same way.
@@ -115,7 +113,7 @@ void GameDownload::downloadGame()
     }
     // Recorded when the download starts; an id too large for a record id is not recorded.
     if (const std::optional<QString> recordedId = recordId(id))
-        records_.AddRecord(ListKind::Downloads, downloadGameName_, *recordedId, id, OrdinaryGame);
+        records_.addRecord(ListKind::Downloads, {downloadGameName_, *recordedId, id, OrdinaryGame});
 }
 
 // The game's files are in place: its movie comes last, so a movie in flash/ is a whole game.

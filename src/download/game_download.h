@@ -2,6 +2,7 @@
 
 #include "download/download_transfer.h"
 #include "download/game_files.h"
+#include "records/record.h"
 
 #include <QObject>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
 class Records;
 
 // What the game download flow needs of the main window's tool strip, tray and message boxes.
@@ -20,12 +22,12 @@ class DownloadView {
 public:
     virtual ~DownloadView() = default;
 
-    // lblCount: the status text. The label sizes itself to its caption, so countGeometry()
+    // The status text. The label sizes itself to its caption, so countGeometry()
     // read after setCountCaption() reflects the new text.
     virtual void setCountCaption(const QString &text) = 0;
     virtual void showCount() = 0;
     virtual QRect countGeometry() const = 0;
-    // dl (the progress strip), lbca (the percentage) and dlting (the stop mark).
+    // The download bar, the percentage and the stop mark.
     virtual void placeProgressBar(const QRect &geometry) = 0;
     virtual void movePercentLabel(const QPoint &topLeft) = 0;
     virtual void moveStopButton(const QPoint &topLeft) = 0;
@@ -37,8 +39,8 @@ public:
 };
 
 // The main window's side of downloading the game open in the game view into flash/<id>.swf:
-// xiazai starts it, the dl_* handlers turn the control's events into texts for the player,
-// dlting_Click stops it. Only one game download runs at a time (DownloadFlag). A body that
+// downloadTool starts it, the transfer* handlers turn the transfer's events into texts for the
+// player, stop stops it. Only one game download runs at a time (isDownloading). A body that
 // does not begin as a Flash movie fails like a missing file and is not kept.
 //
 // The files the game loaded beside its movie while it played from the portal (noteRequest)
@@ -49,14 +51,13 @@ public:
 class GameDownload : public QObject {
     Q_OBJECT
 public:
-    // programFolder holds flash/, where the games go; currentLink returns downurl, the private
-    // link of the game in the game view.
-    GameDownload(DownloadTransfer &dl, DownloadView &view, const Records &records, QString programFolder,
-                 std::function<QString()> currentLink, QObject *parent = nullptr);
+    // programFolder holds flash/, where the games go; currentGame returns the game in the game
+    // view, if any.
+    GameDownload(DownloadTransfer &transfer, QNetworkAccessManager &network, DownloadView &view, Records &records, QString programFolder,
+                 std::function<std::optional<Record>()> currentGame, QObject *parent = nullptr);
 
-    // The game view's download tool: a points game cannot be downloaded, any other goes to xiazai.
+    // The game view's download tool: a points game cannot be downloaded, any other can.
     void downloadTool();
-    void downloadGame();
     void stop();
 
     bool isDownloading() const { return downloadFlag_; }
@@ -80,11 +81,12 @@ private:
         qint64 bytes = 0;    // of the game's files so far
     };
 
-    struct CurrentGame {
+    struct CurrentMovie {
         QUrl movie;
         QString folder; // flash/<id>; the movie is flash/<id>.swf
     };
-    std::optional<CurrentGame> currentGame() const;
+    std::optional<CurrentMovie> currentMovie() const;
+    void downloadGame();
     void fetchNext();
     void fetchMovie();
     void copyPlayersOwn(const QByteArray &source);
@@ -100,9 +102,9 @@ private:
 
     DownloadTransfer &transfer_;
     DownloadView &view_;
-    const Records &records_;
+    Records &records_;
     const QString programFolder_;
-    std::function<QString()> currentLink_;
+    std::function<std::optional<Record>()> currentGame_;
     bool downloadFlag_ = false;
     QString downloadGameName_;
     GameFileNotes notes_;

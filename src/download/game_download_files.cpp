@@ -38,24 +38,24 @@ void GameDownload::setFileBounds(int files, qint64 bytes)
     maxFileBytes_ = bytes;
 }
 
-// The game in the game view, when its link names a movie on the web and an id for flash/.
-std::optional<GameDownload::CurrentGame> GameDownload::currentGame() const
+// The game in the game view, when it is an ordinary game whose movie is on the web or the
+// player's own, with an id for flash/.
+std::optional<GameDownload::CurrentMovie> GameDownload::currentMovie() const
 {
-    const QString link = currentLink_();
-    if (!link.startsWith(kGameScheme))
+    const std::optional<Record> game = currentGame_();
+    if (!game || game->kind == PointsGame)
         return std::nullopt;
-    const GameLinkFields fields = splitGameLink(link, kGameScheme);
-    const QString address = fields.address.value_or(QString());
-    const std::optional<QString> folder = downloadedGameFolder(programFolder_, fields.id.value_or(QString()));
-    const bool playersOwn = isLocalGame(fields.id.value_or(QString()), address);
+    const QString &address = game->address;
+    const std::optional<QString> folder = downloadedGameFolder(programFolder_, game->id);
+    const bool playersOwn = isLocalGame(game->id, address);
     if (!(playersOwn || (address.startsWith("http://") && address.endsWith(".swf"))) || !folder)
         return std::nullopt;
-    return CurrentGame{QUrl(address), *folder};
+    return CurrentMovie{QUrl(address), *folder};
 }
 
 void GameDownload::noteRequest(const QUrl &requested)
 {
-    const std::optional<CurrentGame> game = currentGame();
+    const std::optional<CurrentMovie> game = currentMovie();
     if (!game)
         return;
     // A downloaded game played from flash/ that asks for a file its folder lacks: the file is
@@ -105,7 +105,7 @@ void GameDownload::abandonRun()
 // The files of the downloaded game in the game view that its folder lacks, one at a time.
 void GameDownload::keepMissing()
 {
-    const std::optional<CurrentGame> game = currentGame();
+    const std::optional<CurrentMovie> game = currentMovie();
     // What a movie of the player's own loads later is on the disk beside it, not on a portal.
     if (!game || game->movie.isLocalFile() || stage_ != Stage::Idle || keeper_.Downloading() ||
         !QFileInfo::exists(game->folder + ".swf"))

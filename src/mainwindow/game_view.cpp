@@ -24,15 +24,15 @@ namespace {
 constexpr int kGameOpeningWaitMs = 250;
 } // namespace
 
-GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString programFolder, QString portalBase,
-                   QWidget *parent)
+GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QNetworkAccessManager &network,
+                   QString programFolder, QString portalBase, QWidget *parent)
     : QWidget(parent), records_(records), tray_(tray), programFolder_(std::move(programFolder)),
       saves_(programFolder_ + "/saves"), portalBase_(std::move(portalBase))
 {
     setObjectName("zz_1");
     fillBackground(this, QColor(255, 255, 255));
     hide();
-    buildControls(skin);
+    buildControls(skin, network);
     connect(gamePane_, &BrowserPane::beforeNavigate, this, &GameView::gamePaneNavigation);
     connect(gamePane_, &BrowserPane::newWindow, this, [this](bool *cancel) {
         if (popupsBlocked_)
@@ -47,7 +47,7 @@ GameView::GameView(const Skin &skin, Records &records, TrayIcon &tray, QString p
 // The pane outlives the members: it must not hand the store a save on its way out.
 GameView::~GameView() { gamePane_->useSaves(nullptr, {}); }
 
-void GameView::buildControls(const Skin &skin)
+void GameView::buildControls(const Skin &skin, QNetworkAccessManager &network)
 {
     titleStrip_ = makeBox(this, "picg", QColor(234, 244, 252));
     gameTitle_ = makeLabel(titleStrip_, "yxname", "当前没有游戏：");
@@ -63,7 +63,7 @@ void GameView::buildControls(const Skin &skin)
     gamePane_ = makePane(gamePaneBox_, "Web2");
     toolBar_ = makeBox(gameArea_, "Picd", QColor(234, 244, 252));
     downloadStatus_ = makeLabel(toolBar_, "lblCount", "");
-    downloadBar_ = DownloadBar::createForToolBar(toolBar_);
+    downloadBar_ = new DownloadBar(network, toolBar_);
     downloadPercent_ = makeLabel(toolBar_, "lbca", "");
     downloadPercent_->hide();
     downloadStop_ = makeLabel(toolBar_, "dlting", "×");
@@ -81,7 +81,8 @@ void GameView::buildControls(const Skin &skin)
     }
     tools_[int(ToolSlot::LeaveFullScreen)]->hide();
 
-    download_ = new GameDownload(downloadBar_->transfer(), *this, records_, programFolder_, [this] { return downurl_; }, this);
+    download_ = new GameDownload(downloadBar_->transfer(), network, *this, records_, programFolder_,
+                                 [this] { return current_; }, this);
     connect(downloadStop_, &ClickLabel::clicked, download_, &GameDownload::stop);
     // What the game loads while it plays from the portal, so that its download keeps it too.
     gamePane_->reportResourceRequests();
@@ -91,15 +92,11 @@ void GameView::buildControls(const Skin &skin)
         surface->setCursor(Qt::ArrowCursor);
 }
 
-void GameView::openGame(const QString &url, const QString &scheme, RecordKind kind)
+void GameView::openGame(const Record &game)
 {
     finishOpening(); // a game opened just before this one is complete first
     popupsBlocked_ = false;
-    const GameLinkFields fields = splitGameLink(url, scheme);
-    const QString id = fields.id.value_or(QString());
-    const QString address = fields.address.value_or(QString());
-    if (fields.name)
-        GameName_ = *fields.name;
+    name_ = game.name;
 
     // The game's request leaves first. The engine sends it only after several turns of the
     // event loop, and anything done here would come first: the tab switch and the layout
@@ -107,35 +104,39 @@ void GameView::openGame(const QString &url, const QString &scheme, RecordKind ki
     // the disk. All that follows once the game pane's request has left, or after
     // kGameOpeningWaitMs. The pane runs again before it loads: a paused page is frozen.
     setPaused(false);
-    const auto localFile = downloadedGamePath(programFolder_, id);
+    const auto localFile = downloadedGamePath(programFolder_, game.id);
     const bool playLocally = localFile && QFileInfo::exists(*localFile);
-    gamePane_->useSaves(&saves_, id);
-    gamePane_->navigate(gamePageFor(id, address, programFolder_, portalBase_, playLocally));
-
-    openingRest_ = [this, url, id, address, kind, name = GameName_] {
-        gameTitle_->setText("当前：在线小游戏 >> " + UnescapeText(name) + "：");
-        gameTitle_->adjustSize();
-        // The id is the portal's: encoded, it cannot add parameters to the request. The
-        // player's own files have no page there.
-        infoPane_->navigate(isLocalGameId(id) ? QStringLiteral("about:blank")
-                                         : portalBase_ + "app/flash_info.asp?id=" +
-                                               QString::fromLatin1(QUrl::toPercentEncoding(id)));
-        downurl_ = url;
-        if (!infoPaneShown_)
-            toolClicked(ToolSlot::InfoPane);
-        downloadStatus_->setText("");
-        downloadStatus_->adjustSize();
-        layoutNormal();
-        emit gameOpened(name, id, address, kind);
-        focusGame();
-    };
+    gamePane_->useSaves(&saves_, game.id);
+    gamePane_->navigate(gamePageFor(game.id, game.address, programFolder_, portalBase_, playLocally));
+    opening_ = game;
     QTimer::singleShot(kGameOpeningWaitMs, this, &GameView::finishOpening);
 }
 
 void GameView::finishOpening()
 {
-    if (const auto rest = std::exchange(openingRest_, nullptr))
-        rest();
+    if (const auto game = std::exchange(opening_, std::nullopt))
+        completeOpening(*game);
+}
+
+void GameView::completeOpening(const Record &game)
+{
+    gameTitle_->setText("当前：在线小游戏 >> " + UnescapeText(game.name) + "：");
+    gameTitle_->adjustSize();
+    // The id is the portal's: encoded, it cannot add parameters to the request. The player's
+    // own files have no page there.
+    infoPane_->navigate(isLocalGameId(game.id) ? QStringLiteral("about:blank")
+                                               : portalBase_ + "app/flash_info.asp?id=" +
+                                                     QString::fromLatin1(QUrl::toPercentEncoding(game.id)));
+    current_ = game;
+    if (!infoPaneShown_) {
+        setInfoPaneShown(true);
+        tools_[int(ToolSlot::InfoPane)]->showRestFace();
+    }
+    downloadStatus_->setText("");
+    downloadStatus_->adjustSize();
+    layoutNormal();
+    emit gameOpened(game);
+    focusGame();
 }
 
 void GameView::focusGame() { gamePane_->setFocus(); } // keys reach the game only while its pane has the focus
@@ -144,7 +145,7 @@ void GameView::gamePaneNavigation(const QString &url, bool *cancel)
 {
     if (url.startsWith("velo")) {
         *cancel = true;
-        emit portalLinkRequested(url);
+        emit linkFollowed(url);
     } else if (url.startsWith("vepbad")) {
         *cancel = true;
         popupsBlocked_ = true;
@@ -166,7 +167,7 @@ void GameView::layout()
 
 void GameView::layoutNormal()
 {
-    const GameViewRects r = ::layoutNormal(size(), infoPaneShown_, pausedText_->size());
+    const GameViewRects r = ::layoutGameView(size(), infoPaneShown_, pausedText_->size());
     titleStrip_->setGeometry(r.titleStrip);
     gameArea_->setGeometry(r.gameArea);
     gamePaneBox_->setGeometry(r.gamePaneBox);

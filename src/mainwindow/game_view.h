@@ -9,50 +9,45 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <optional>
 
 class BrowserPane;
 class ClickLabel;
+class QNetworkAccessManager;
 class Records;
 class Skin;
 class SkinButton;
 class TrayIcon;
 class DownloadBar;
 
-// The game view zz(1): the title strip picg with yxname and c_z(8), the game area picf with the
-// game pane Web2 in pic1 and the tool bar Picd (c_z(0..7), the download control dl and its
-// labels), and the info pane Webr in pic2. It holds the current game and the tools' state, and
-// is the game download flow's view.
+// The game view, the second tab page: the title strip with the game's title and the tool that
+// leaves full screen, the game area with the game pane and the tool bar (the tools, the download
+// bar and its labels), and the info pane beside it. It holds the current game and the tools'
+// state, and is the game download flow's view.
 class GameView : public QWidget, private DownloadView {
     Q_OBJECT
 public:
-    GameView(const Skin &skin, Records &records, TrayIcon &tray, QString programFolder, QString portalBase,
-             QWidget *parent);
+    GameView(const Skin &skin, Records &records, TrayIcon &tray, QNetworkAccessManager &network, QString programFolder,
+             QString portalBase, QWidget *parent);
     ~GameView() override;
 
-    // The current game's private link ("0" before the first game) and escaped name.
-    const QString &downurl() const { return downurl_; }
-    const QString &GameName() const { return GameName_; }
+    // The game in the view once its opening is complete; nothing before the first game.
+    const std::optional<Record> &currentGame() const { return current_; }
+    // The escaped name of the game opened last, its opening complete or not.
+    const QString &gameName() const { return name_; }
     // The game page asked for its pop-ups to be blocked ("vepbad").
     bool popupsBlocked() const { return popupsBlocked_; }
-    bool infoPaneShown() const { return infoPaneShown_; }
     bool isFullScreen() const { return fullScreen_; }
 
-    // A game link's opening: the game pane navigates at once; the rest (title, info pane, link,
-    // layout, then gameOpened) waits until the pane's request has left, at most a short while.
-    void openGame(const QString &url, const QString &scheme, RecordKind kind);
+    // Every way a game is opened ends here: the game pane navigates at once; the rest (title,
+    // info pane, current game, layout, then gameOpened) waits until the pane's request has left,
+    // at most a short while.
+    void openGame(const Record &game);
     // Completes an opening still waiting; anything acting on the current game calls it first.
     void finishOpening();
-    // The current game becomes this link without opening it (the favourite and download tools
-    // act on it).
-    void setGameLink(const QString &url) { downurl_ = url; }
-    void focusGame();
 
-    void toolClicked(ToolSlot slot);
     void enterFullScreen();
     void leaveFullScreen();
-    void downloadGame();
-    void setGameName(const QString &name) { GameName_ = name; }
 
     // Places the controls inside the view at its size: the tool strip, then the inside of
     // the normal or the full-screen view.
@@ -62,15 +57,18 @@ public:
 
 signals:
     // The rest of an opening is done: the window records the game and shows this tab.
-    void gameOpened(const QString &name, const QString &id, const QString &address, RecordKind kind);
-    // A "velo" link in the game page goes to the portal pane.
-    void portalLinkRequested(const QString &url);
+    void gameOpened(const Record &game);
+    // A "velo" link the game page follows: the window's link policy decides what it opens.
+    void linkFollowed(const QString &url);
     void favouriteRequested();
     void fullScreenRequested();
     void leaveFullScreenRequested();
 
 private:
-    void buildControls(const Skin &skin);
+    void buildControls(const Skin &skin, QNetworkAccessManager &network);
+    void toolClicked(ToolSlot slot);
+    void completeOpening(const Record &game);
+    void focusGame();
     void setPaused(bool paused);
     void setMuted(bool muted);
     void setInfoPaneShown(bool shown);
@@ -98,14 +96,14 @@ private:
     const QString programFolder_;
     SaveStore saves_; // every game's saves, whichever copy plays: saves/<id>/
     QString portalBase_;
-    QString downurl_ = "0";
-    QString GameName_;
+    std::optional<Record> current_;
+    std::optional<Record> opening_; // opened, its opening still to complete
+    QString name_;
     bool popupsBlocked_ = false;
     bool paused_ = false;
     bool muted_ = false;
     bool infoPaneShown_ = false;
     bool fullScreen_ = false;
-    std::function<void()> openingRest_; // the part of a game's opening still to come
 
     QWidget *titleStrip_ = nullptr, *gameArea_ = nullptr, *gamePaneBox_ = nullptr, *toolBar_ = nullptr, *infoPaneBox_ = nullptr;
     ClickLabel *gameTitle_ = nullptr, *titleBullet_ = nullptr, *pausedText_ = nullptr, *downloadStatus_ = nullptr, *downloadPercent_ = nullptr,

@@ -29,7 +29,7 @@ QString desktopFolder()
 void GameView::toolClicked(ToolSlot slot)
 {
     finishOpening();
-    if (downurl_ == "0")
+    if (!current_)
         return;
     SkinButton *button = tools_[int(slot)];
     switch (slot) {
@@ -118,28 +118,20 @@ void GameView::leaveFullScreen()
     tools_[int(ToolSlot::LeaveFullScreen)]->hide();
 }
 
-void GameView::downloadGame()
-{
-    finishOpening();
-    download_->downloadGame();
-}
-
 void GameView::takeScreenshot()
 {
     SkinButton *button = tools_[int(ToolSlot::Screenshot)];
     button->setEnabled(false);
     const QImage shot = gamePane_->grabImage();
 
-    GameName_.remove('\\');
-    GameName_.remove('/'); // a "/" would lead the folder out of the desktop
-    GameName_ = GameName_.trimmed();
-    // "." or ".." would put the shots on the desktop itself or above it.
-    if (!isPlainFileName(GameName_)) {
+    // A "/" would lead the folder out of the desktop, "." or ".." onto it or above it.
+    const QString folderName = QString(current_->name).remove('\\').remove('/').trimmed();
+    if (!isPlainFileName(folderName)) {
         MessageBox::inform(window(), "游戏错误，无法完成截图！");
         button->setEnabled(true);
         return;
     }
-    const QString folder = desktopFolder() + GameName_;
+    const QString folder = desktopFolder() + folderName;
     const QString path = folder + "/" + QString::number(QRandomGenerator::global()->bounded(100, 1000)) + ".bmp";
     // The player hears of a screenshot only when it is on the disk.
     if (QDir().mkpath(folder) && shot.save(path, "BMP"))

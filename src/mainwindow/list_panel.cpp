@@ -20,10 +20,12 @@ ListPanel::ListPanel(Records &records, QString programFolder, std::function<int(
     fillBackground(this, QColor(255, 255, 255));
     hide();
     buildControls();
-    connect(page_, &BrowserPane::beforeNavigate, this, &ListPanel::pageNavigation);
-    setFocusProxy(page_);
-    page_->setMenuPolicy(BrowserPane::MenuPolicy::Client);
-    connect(page_, &BrowserPane::contextMenuRequested, this, &ListPanel::pageContextMenu);
+    connect(pane_, &BrowserPane::beforeNavigate, this, &ListPanel::pageNavigation);
+    // Whatever list the pane shows, it shows the page anew.
+    connect(&records_, &Records::pageRebuilt, pane_, &BrowserPane::refresh);
+    setFocusProxy(pane_);
+    pane_->setMenuPolicy(BrowserPane::MenuPolicy::Client);
+    connect(pane_, &BrowserPane::contextMenuRequested, this, &ListPanel::pageContextMenu);
 }
 
 void ListPanel::buildControls()
@@ -39,13 +41,13 @@ void ListPanel::buildControls()
         listLabels_[i] = makeLabel(labelsBox_, "", QString(listInfo(ListKind(i)).caption).replace("/n", "\r\n"));
         listLabels_[i]->setObjectName(QString("lc_%1").arg(i));
         listLabels_[i]->setAlignment(Qt::AlignCenter);
-        connect(listLabels_[i], &ClickLabel::clicked, this, [this, i] { showList(i); });
+        connect(listLabels_[i], &ClickLabel::clicked, this, [this, i] { showList(ListKind(i)); });
     }
     listMarker_ = makeLabel(labelsBox_, "Im1", "");
     listMarker_->resize(6, 6);
     pageFrame_ = makeBox(this, "Pic7", QColor(203, 213, 229));
     pageBox_ = makeBox(pageFrame_, "Pic5", Qt::white);
-    page_ = makePane(pageBox_, "Web3");
+    pane_ = makePane(pageBox_, "Web3");
     connect(clearLabel_, &ClickLabel::clicked, this, &ListPanel::clearList);
     titleBullet_->setPixmap(skinPicture(SkinPictures::kBullet));
     listMarker_->setPixmap(skinPicture(SkinPictures::kBullet));
@@ -55,16 +57,15 @@ void ListPanel::buildControls()
         surface->setCursor(Qt::ArrowCursor);
 }
 
-void ListPanel::showList(int index)
+void ListPanel::showList(ListKind list)
 {
-    if (index < 0 || index >= kListCount)
-        return;
-    current_ = ListKind(index);
-    const ListInfo &list = listInfo(current_);
-    page_->navigate(records_.pagePath(current_));
-    listTitle_->setText(list.title);
+    const int index = int(list);
+    current_ = list;
+    const ListInfo &info = listInfo(list);
+    pane_->navigate(records_.pagePath(list));
+    listTitle_->setText(info.title);
     listTitle_->adjustSize();
-    clearLabel_->setText(list.clearText);
+    clearLabel_->setText(info.clearText);
     clearLabel_->adjustSize();
     listMarker_->move(22, listLabels_[index]->y() + 10);
     for (int i = 0; i < kListCount; ++i) {
@@ -73,73 +74,64 @@ void ListPanel::showList(int index)
     layout(windowWidth_());
 }
 
-void ListPanel::refresh() { page_->refresh(); }
-
 void ListPanel::pageNavigation(const QString &url, bool *cancel)
 {
     if (url.startsWith("delk://")) {
         *cancel = true;
-        deleteEntry(url);
+        if (const std::optional<int> line = entryLineNumber(url, "delk://"))
+            deleteEntry(*line);
     } else if (url.startsWith("open://")) {
         *cancel = true;
-        openEntry(url);
+        if (const std::optional<int> line = entryLineNumber(url, "open://"))
+            openEntry(*line);
     }
 }
 
-void ListPanel::deleteEntry(const QString &link)
+void ListPanel::deleteEntry(int line)
 {
-    const std::optional<int> line = entryLineNumber(link, "delk://");
-    if (!line)
-        return;
-    // The file the entry opens: field 2 keeps the id as the link gave it ("007"), field 1 only
-    // its number, which names another game's file ("7").
-    if (current_ == ListKind::Downloads)
-        removeDownloadedGame(programFolder_, records_.recordAt(current_, *line).value(2));
-    records_.RemoveRecord(current_, *line);
+    // The file the entry opens: the address field keeps the id as the link gave it ("007"),
+    // the id field only its number, which names another game's file ("7").
+    if (current_ == ListKind::Downloads) {
+        if (const std::optional<Record> record = records_.recordAt(current_, line))
+            removeDownloadedGame(programFolder_, record->address);
+    }
+    records_.removeRecord(current_, line);
 }
 
-void ListPanel::openEntry(const QString &link)
+void ListPanel::openEntry(int line)
 {
-    const std::optional<int> line = entryLineNumber(link, "open://");
-    if (!line)
-        return;
-    const QStringList record = records_.recordAt(current_, *line);
-    if (record.isEmpty())
+    const std::optional<Record> record = records_.recordAt(current_, line);
+    if (!record)
         return; // no record on that line, or no record file: nothing to open
-    const QString name = record.value(0);
-    const QString id = record.value(1);
-    const QString address = record.value(2);
-    const QString kind = record.value(3);
     if (current_ == ListKind::Downloads) {
-        const auto game = downloadedGamePath(programFolder_, address);
+        const auto game = downloadedGamePath(programFolder_, record->address);
         if (!game || !QFileInfo::exists(*game)) {
             MessageBox::inform(window(), "当前下载的游戏文件不存在，可能已经被你删除。");
-            records_.RemoveRecord(current_, *line);
+            records_.removeRecord(current_, line);
             return;
         }
     }
-    const QString scheme = kind == "0" ? kPointsScheme : kGameScheme;
-    emit gameLinkRequested(scheme + id + "$$$" + address + "$$$" + name, name);
+    emit entryOpened(*record);
 }
 
 void ListPanel::pageContextMenu(const QString &href, const QPoint &globalPos)
 {
     if (!href.contains("open://"))
         return;
-    ContextLink_ = href;
+    contextLine_ = entryLineNumber(href, "open://");
     emit entryMenuRequested(globalPos);
 }
 
 void ListPanel::openContextEntry()
 {
-    if (ContextLink_.contains("//"))
-        page_->navigate("open://" + QString(ContextLink_).remove("open://"));
+    if (contextLine_)
+        openEntry(*contextLine_);
 }
 
 void ListPanel::deleteContextEntry()
 {
-    if (ContextLink_.contains("//"))
-        page_->navigate("delk://" + QString(ContextLink_).remove("open://"));
+    if (contextLine_)
+        deleteEntry(*contextLine_);
 }
 
 void ListPanel::clearList()
@@ -148,7 +140,7 @@ void ListPanel::clearList()
                                         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!records_.Clear(current_))
+    if (!records_.clear(current_))
         return; // the page rebuild has already reloaded the list pane
     if (current_ == ListKind::Downloads)
         removeAllDownloadedGames(programFolder_);
@@ -168,5 +160,5 @@ void ListPanel::layout(int windowWidth)
         listLabels_[i]->setGeometry(r.listLabels[i]);
     pageFrame_->setGeometry(r.pageFrame);
     pageBox_->setGeometry(r.pageBox);
-    page_->setGeometry(r.pane);
+    pane_->setGeometry(r.pane);
 }

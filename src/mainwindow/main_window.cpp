@@ -29,7 +29,7 @@ MainWindow::MainWindow(AppContext &context, const ClientTimings &timings)
       context_(context),
       portalBase_(context.settings().portalBase()),
       records_(context.records()),
-      network_(&context.network()),
+      network_(context.network()),
       skin_(context.skin())
 {
     setObjectName("BA1");
@@ -49,11 +49,11 @@ MainWindow::MainWindow(AppContext &context, const ClientTimings &timings)
     adTimer_->setInterval(timings.update.adWindow);
     connect(adTimer_, &QTimer::timeout, this, &MainWindow::showAdWindow);
     adDelays_ = timings.ads;
-    versionCheck_ = new VersionCheck(this, network_, context.programFolder(), portalBase_, [this] { return localVersion_; },
+    versionCheck_ = new VersionCheck(this, &network_, context.programFolder(), portalBase_, [this] { return localVersion_; },
                                      timings.update.fetchLimit);
     connect(versionTimer_, &QTimer::timeout, versionCheck_, &VersionCheck::checkAfterStart);
     connect(versionCheck_, &VersionCheck::adTimerArmed, adTimer_, qOverload<>(&QTimer::start));
-    connect(versionCheck_, &VersionCheck::quitRequested, this, &MainWindow::quitClient);
+    connect(versionCheck_, &VersionCheck::quitRequested, this, &MainWindow::quit);
     buildControls();
     connectPaneEvents();
     setAcceptDrops(true);
@@ -64,7 +64,6 @@ MainWindow::MainWindow(AppContext &context, const ClientTimings &timings)
 // The ad window is a window of its own, not a child: it goes with this one.
 MainWindow::~MainWindow()
 {
-    records_.setRefresh({}); // the lists outlive the panel that shows them
     delete adWindow_.data();
 }
 
@@ -85,9 +84,6 @@ void MainWindow::start()
     statisticsId_ = machineId;
     loadPortal();
 
-    currentTab_ = 6;
-    portalFailed_ = 0;
-    adStripFailed_ = 0;
     menus_ = new PopupMenus(*this);
     connect(this, &MainWindow::mainMenuRequested, menus_, &PopupMenus::popupMainMenu);
     connect(this, &MainWindow::browserMenuRequested, menus_, &PopupMenus::popupBrowserMenu);
@@ -129,24 +125,24 @@ void MainWindow::requestStatistics(const QString &machineId)
     // The beacon's answer is never shown, so a plain request serves instead of a hidden pane.
     QNetworkRequest request(QUrl(portalBase_ + "tj/tj.asp?id=" + machineId));
     request.setTransferTimeout(20000);
-    QNetworkReply *reply = network_->get(request);
+    QNetworkReply *reply = network_.get(request);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
-QWidget *MainWindow::tabPage(int npcIndex) const
+QWidget *MainWindow::tabPage(TitleSlot tab) const
 {
-    const int tab = tabNumber(npcIndex);
-    return tab < 0 ? nullptr : tabPages_[tab];
+    const int page = tabNumber(int(tab));
+    return page < 0 ? nullptr : tabPages_[page];
 }
 
-void MainWindow::showTab(int n)
+void MainWindow::showTab(TitleSlot tab)
 {
-    QWidget *next = tabPage(n);
+    QWidget *next = tabPage(tab);
     if (!next)
         return;
-    titleBar_->selectTab(TitleSlot(currentTab_), TitleSlot(n));
+    titleBar_->selectTab(currentTab_, tab);
     // While the portal failed, its tab shows the error panel in place of the pane.
-    QWidget *shown = next == tabPages_[0] && portalFailed_ == 1 ? errorPanel_ : next;
+    QWidget *shown = next == tabPages_[0] && portalFailed_ ? errorPanel_ : next;
     shown->show();
     shown->raise();
     // The keys go to the page shown, before the page left hides: hidden first, it would hand
@@ -156,12 +152,12 @@ void MainWindow::showTab(int n)
     next->setFocus();
     if (QWidget *current = tabPage(currentTab_); current && current != next)
         current->hide();
-    currentTab_ = n;
+    currentTab_ = tab;
 }
 
-void MainWindow::pinOnTop(int mode)
+void MainWindow::setTopmost(bool on)
 {
-    topmost_ = mode == 1;
+    topmost_ = on;
     // Changed in place: setWindowFlag would hide the window and give it a new native window,
     // which the windows it owns (the settings dialog) no longer stand above.
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost_));
@@ -175,21 +171,15 @@ void MainWindow::applySkin(int skin)
     background_->paint(skin_.strip(0), clientSize());
     titleBar_->paintFaces();
     gameView_->paintFaces();
-    lc_Click(int(ListKind::RecentlyPlayed));
-}
-
-void MainWindow::doubleClicked()
-{
-    if (gameView_->isFullScreen()) {
-        leaveFullScreen();
-    } else {
-        titleButtonClicked(int(TitleSlot::Maximise));
-    }
+    listPanel_->showList(ListKind::RecentlyPlayed);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    doubleClicked();
+    if (gameView_->isFullScreen())
+        leaveFullScreen();
+    else
+        titleButtonClicked(TitleSlot::Maximise);
     event->accept();
 }
 
@@ -204,11 +194,11 @@ void MainWindow::checkForUpdate() { versionCheck_->checkForUpdate(); }
 
 void MainWindow::retryPortal()
 {
-    portalFailed_ = 0;
+    portalFailed_ = false;
     portalPane_->navigate(portalBase_);
 }
 
-void MainWindow::quitClient()
+void MainWindow::quit()
 {
     context_.tray().remove();
     if (adWindow_)
@@ -221,7 +211,7 @@ void MainWindow::quitClient()
 
 QList<QWidget *> MainWindow::secondaryWindows() const { return {settings_.data(), adWindow_.data()}; }
 
-SettingsDialog *MainWindow::settingsDialog()
+SettingsDialog *MainWindow::openSettingsDialog()
 {
     if (!settings_)
         settings_ = new SettingsDialog(this, skin_, context_.settings());

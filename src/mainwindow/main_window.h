@@ -36,59 +36,20 @@ struct ClientTimings {
 
 // The main window: a frameless, skinned window with the title bar, the tab pages (the portal
 // pane, the game view, the list panel, the web games and music pages), the portal error panel
-// and the ad strip. It lays them out, switches tabs and carries the operations the rest of the
-// client calls by name; the parts do the work.
-class MainWindow : public QWidget, public MenuHost {
+// and the ad strip. It lays them out, switches tabs, turns the portal's links into games and
+// answers the popup menus; the parts do the rest.
+class MainWindow : public QWidget, private MenuHost {
     Q_OBJECT
 public:
     // The context outlives the window.
     explicit MainWindow(AppContext &context, const ClientTimings &timings = {});
     ~MainWindow() override;
 
-    // The current game's private link ("0" before the first game) and escaped name, the pop-up
-    // block and full-screen mode (1 while on), as the game view keeps them.
-    const QString &downurl() const;
-    const QString &GameName() const;
-    int pb_ad() const;
-    int FullScreen() const;
-    // The npc index of the tab page that shows.
-    int CurrentTab() const { return currentTab_; }
-    int PortalError() const { return portalFailed_; }
-    bool Topmost() const { return topmost_; }
-    const QRect &WorkArea() const { return workArea_; }
-    const QString &ContextLink() const;
-
-    // Operations other parts of the client call by name.
-    void showTab(int n);
-    void quitClient();
-    void pinOnTop(int mode);
-    void applySkin(int skin);
-    void doubleClicked();
-    void showAdWindow();
-    // The manual version check (the main menu's "升级检测").
-    void checkForUpdate();
-    void retryPortal();
-    void toolClicked(int index);
-    void leaveFullScreen();
-    void titleButtonClicked(int index);
-    void addToFavourites();
-    void downloadGame();
-    void lc_Click(int index);
-    void openContextEntry();
-    void deleteContextEntry();
-    void clearList();
-    void balloon(const QString &text);
     // A later start of the program asked the running one to come to the front, and to play
     // the movie its command line names, if any.
     void handOver(const QString &commandText);
     // Plays a movie file of the player's own (path bytes), or says why it cannot.
     void openMovieFile(const QByteArray &path);
-    // The settings dialog: the open one, or a new one owned by this window.
-    SettingsDialog *settingsDialog();
-
-    // LatestVersion and ExitRecommend, as the version check read them.
-    const VersionCheck &versionCheck() const { return *versionCheck_; }
-    QString portalBase() const { return portalBase_; }
 
 signals:
     // The popup menus: the main menu, the browser menu over the portal and the entry menu over
@@ -104,7 +65,7 @@ protected:
     // Hidden by the boss key or to the tray, the panes rest until the window shows again.
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Movie files dropped anywhere on the window (ba1_movie_files.cpp).
+    // Movie files dropped anywhere on the window (main_window_movie_files.cpp).
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -112,32 +73,39 @@ private:
     QWidget *menuWindow() override { return this; }
     BrowserPane &portalPane() override { return *portalPane_; }
     bool isTopmost() const override { return topmost_; }
-    void setTopmost(bool on) override { pinOnTop(on ? 1 : 0); }
-    SettingsDialog *openSettingsDialog() override { return settingsDialog(); }
-    void checkForUpdate() override { checkForUpdate(); }
-    void quit() override { quitClient(); }
-    void openContextEntry() override { openContextEntry(); }
-    void deleteContextEntry() override { deleteContextEntry(); }
+    void setTopmost(bool on) override;
+    SettingsDialog *openSettingsDialog() override;
+    void checkForUpdate() override;
+    void quit() override;
+    void openContextEntry() override;
+    void deleteContextEntry() override;
     QString portalAddress() const override { return portalBase_; }
 
-    // Construction of the control tree (ba1_controls.cpp).
+    // Construction of the control tree (main_window_controls.cpp).
     void buildControls();
     void connectParts();
 
-    // Start-up (ba1.cpp).
+    // Start-up, tabs, skin, ad window and quitting (main_window.cpp).
     void start();
     void loadPortal();
     void loadOtherPages();
-    QWidget *tabPage(int npcIndex) const;
+    QWidget *tabPage(TitleSlot tab) const;
+    void showTab(TitleSlot tab);
+    void applySkin(int skin);
+    void showAdWindow();
+    void retryPortal();
     // The windows the boss key closes with the main window.
     QList<QWidget *> secondaryWindows() const;
     void requestStatistics(const QString &machineId);
 
-    // Link dispatch (ba1_links.cpp).
+    // Games: links the portal and the game page follow, the opened game's record, favourites
+    // (main_window_games.cpp).
     void portalNavigation(const QString &url, bool *cancel);
-    void recordOpenedGame(const QString &name, const QString &id, const QString &address, RecordKind kind);
+    void followGameLink(const QString &url);
+    void recordOpenedGame(const Record &game);
+    void addToFavourites();
 
-    // Pane events (ba1_pane_events.cpp).
+    // Pane events (main_window_panes.cpp).
     QList<BrowserPane *> panes() const;
     void connectPaneEvents();
     void portalLoaded();
@@ -145,11 +113,13 @@ private:
     void adStripLoaded();
     void adStripFailed(const QString &url);
 
-    // Title bar and full screen (ba1_titlebar.cpp).
+    // Title bar and full screen (main_window_title_bar.cpp).
+    void titleButtonClicked(TitleSlot slot);
     void closeClicked();
     void enterFullScreen();
+    void leaveFullScreen();
 
-    // Layout (ba1_layout.cpp).
+    // Layout (main_window_layout.cpp).
     void relayout();
     void layoutFullScreen();
     void placeOwnControls(const MainRects &rects);
@@ -160,9 +130,9 @@ private:
     AppContext &context_;
     QString portalBase_;
     Records &records_;
-    int currentTab_ = 6;
-    int portalFailed_ = 0;
-    int adStripFailed_ = 0;
+    TitleSlot currentTab_ = TitleSlot::PortalTab;
+    bool portalFailed_ = false;
+    bool adStripFailed_ = false;
     bool topmost_ = false;
     QString localVersion_;
     QRect workArea_;
@@ -176,7 +146,7 @@ private:
     QWidget *errorPanel_ = nullptr, *adStrip_ = nullptr;
     ClickLabel *errorText_ = nullptr, *retryPicture_ = nullptr;
 
-    QNetworkAccessManager *network_ = nullptr;
+    QNetworkAccessManager &network_;
     QTimer *versionTimer_ = nullptr; // the version check, once after start
     QTimer *adTimer_ = nullptr; // the ad window, armed by the version check
     VersionCheck *versionCheck_ = nullptr;

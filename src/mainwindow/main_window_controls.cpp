@@ -19,11 +19,11 @@ void MainWindow::buildControls()
     // The tab pages in their order, each above the one before.
     for (int tab = 0; tab < int(tabPages_.size()); ++tab) {
         if (tab == 1) {
-            tabPages_[tab] = gameView_ = new GameView(skin_, records_, context_.tray(), context_.programFolder(), portalBase_, this);
+            tabPages_[tab] = gameView_ = new GameView(skin_, records_, context_.tray(), network_, context_.programFolder(),
+                                                      portalBase_, this);
         } else if (tab == 2) {
             tabPages_[tab] = listPanel_ =
                 new ListPanel(records_, context_.programFolder(), [this] { return clientSize().width(); }, this);
-            records_.setRefresh([this] { listPanel_->refresh(); });
         } else {
             tabPages_[tab] = makeBox(this, "", QColor(255, 255, 255));
             tabPages_[tab]->setObjectName(QString("zz_%1").arg(tab));
@@ -55,10 +55,10 @@ void MainWindow::buildControls()
 
     titleBar_ = new TitleBar(skin_, this);
     titleBar_->setTabHoverRule([this](TitleSlot tab) {
-        return hoverRepaintsTab(int(tab),
+        return hoverRepaintsTab(tab,
                                 {tabPages_[0]->isVisible(), tabPages_[1]->isVisible(), tabPages_[2]->isVisible(), tabPages_[3]->isVisible(),
                                  tabPages_[4]->isVisible()},
-                                portalFailed_ == 1);
+                                portalFailed_);
     });
     background_ = new WindowBackground(this);
     new FrameMouseHandler(this, context_.settings());
@@ -67,18 +67,12 @@ void MainWindow::buildControls()
 
 void MainWindow::connectParts()
 {
-    connect(titleBar_, &TitleBar::clicked, this, [this](TitleSlot slot) { titleButtonClicked(int(slot)); });
+    connect(titleBar_, &TitleBar::clicked, this, &MainWindow::titleButtonClicked);
     connect(gameView_, &GameView::gameOpened, this, &MainWindow::recordOpenedGame);
-    connect(gameView_, &GameView::portalLinkRequested, portalPane_, &BrowserPane::navigate);
+    connect(gameView_, &GameView::linkFollowed, this, &MainWindow::followGameLink);
     connect(gameView_, &GameView::favouriteRequested, this, &MainWindow::addToFavourites);
     connect(gameView_, &GameView::fullScreenRequested, this, &MainWindow::enterFullScreen);
     connect(gameView_, &GameView::leaveFullScreenRequested, this, &MainWindow::leaveFullScreen);
-    connect(listPanel_, &ListPanel::gameLinkRequested, this, [this](const QString &url, const QString &name) {
-        gameView_->setGameName(name);
-        if (isLocalGameLink(url)) // the portal pane refuses the player's files
-            gameView_->openGame(url, gameLinkScheme(url), OrdinaryGame);
-        else
-            portalPane_->navigate(url);
-    });
+    connect(listPanel_, &ListPanel::entryOpened, gameView_, &GameView::openGame);
     connect(listPanel_, &ListPanel::entryMenuRequested, this, &MainWindow::entryMenuRequested);
 }

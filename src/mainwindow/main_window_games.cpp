@@ -1,74 +1,54 @@
-// What the portal pane does with the private links that reach it, and the operations the rest
-// of the client calls on the game view and the list panel by name.
+// Where links become games, what happens once a game has opened, and the favourites tool.
 #include "mainwindow/main_window.h"
 
+#include "browser/browser_pane.h"
 #include "context/app_context.h"
 #include "dialogs/message_box.h"
 #include "mainwindow/game_view.h"
 #include "mainwindow/list_panel.h"
 #include "records/game_link.h"
-#include "records/local_game.h"
+#include "shell/tray_icon.h"
 
+// A game link the portal page follows opens the game instead; points-game links open it as a
+// points game, so that a points game opened from a list plays.
 void MainWindow::portalNavigation(const QString &url, bool *cancel)
 {
-    // A points-game link reaching the portal pane opens the game as well, recorded as a points
-    // game, so that a points game opened from a list plays.
-    const QString scheme = gameLinkScheme(url);
-    if (scheme.isEmpty())
+    if (gameLinkScheme(url).isEmpty())
         return;
     *cancel = true;
-    // The player's own files open from the client's side only (its lists, the command line, a
-    // drop): a page cannot make the client play a file from the disk.
-    if (url.size() <= kLongestGameLink && !isLocalGameLink(url))
-        gameView_->openGame(url, scheme, scheme == kPointsScheme ? PointsGame : OrdinaryGame);
+    if (const std::optional<Record> game = gameFromLink(url, gameView_->gameName()))
+        gameView_->openGame(*game);
 }
 
-void MainWindow::recordOpenedGame(const QString &name, const QString &id, const QString &address, RecordKind kind)
+// A "velo" link in the game page: a game link opens as from the portal; any other goes to the
+// portal pane.
+void MainWindow::followGameLink(const QString &url)
 {
-    if (const auto rid = recordId(id))
-        records_.AddRecord(ListKind::RecentlyPlayed, name, *rid, address, kind);
-    titleButtonClicked(int(TitleSlot::GameTab));
+    bool handled = false;
+    portalNavigation(url, &handled);
+    if (!handled)
+        portalPane_->navigate(url);
 }
 
-void MainWindow::toolClicked(int index)
+void MainWindow::recordOpenedGame(const Record &game)
 {
-    if (index >= 0 && index < kToolSlotCount)
-        gameView_->toolClicked(ToolSlot(index));
+    if (const auto id = recordId(game.id))
+        records_.addRecord(ListKind::RecentlyPlayed, {game.name, *id, game.address, game.kind});
+    titleButtonClicked(TitleSlot::GameTab);
 }
 
 void MainWindow::addToFavourites()
 {
     gameView_->finishOpening();
-    const QString downurl = gameView_->downurl();
-    if (downurl.isEmpty() || downurl == "0") {
+    const std::optional<Record> &game = gameView_->currentGame();
+    if (!game) {
         MessageBox::inform(this, "当前没有游戏");
         return;
     }
-    const QString scheme = gameLinkScheme(downurl);
-    if (scheme.isEmpty())
-        return;
-    const GameLinkFields fields = splitGameLink(downurl, scheme);
-    if (fields.name)
-        gameView_->setGameName(*fields.name);
-    const QString name = gameView_->GameName();
-    const auto id = recordId(fields.id.value_or(QString()));
-    if (id && fields.address && fields.name)
-        records_.AddRecord(ListKind::Favourites, name, *id, *fields.address,
-                           scheme == kPointsScheme ? PointsGame : OrdinaryGame);
-    balloon("已添加到收藏!" + name);
+    if (const auto id = recordId(game->id))
+        records_.addRecord(ListKind::Favourites, {game->name, *id, game->address, game->kind});
+    context_.tray().balloon("已添加到收藏!" + game->name);
 }
 
-void MainWindow::downloadGame() { gameView_->downloadGame(); }
-
-void MainWindow::lc_Click(int index) { listPanel_->lc_Click(index); }
 void MainWindow::openContextEntry() { listPanel_->openContextEntry(); }
 void MainWindow::deleteContextEntry() { listPanel_->deleteContextEntry(); }
-void MainWindow::clearList() { listPanel_->clearList(); }
-
-void MainWindow::balloon(const QString &text) { context_.tray().balloon(text); }
-
-const QString &MainWindow::downurl() const { return gameView_->downurl(); }
-const QString &MainWindow::GameName() const { return gameView_->GameName(); }
-int MainWindow::pb_ad() const { return gameView_->popupsBlocked() ? 1 : 0; }
-int MainWindow::FullScreen() const { return gameView_->isFullScreen() ? 1 : 0; }
-const QString &MainWindow::ContextLink() const { return listPanel_->ContextLink(); }

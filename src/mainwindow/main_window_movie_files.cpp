@@ -59,7 +59,7 @@ void MainWindow::openMovieFile(const QByteArray &path)
                                              QFile::decodeName(path)));
         return;
     }
-    gameView_->openGame(localGameFor(*canonical).link(), kGameScheme, OrdinaryGame);
+    gameView_->openGame(localGameFor(*canonical));
 }
 
 // Drops land on whatever child is under the pointer, the web panes above all, which would

@@ -64,7 +64,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::portalLoaded()
 {
-    if (portalFailed_ != 1) {
+    if (!portalFailed_) {
         tabPages_[0]->show();
         errorPanel_->hide();
         // A portal load while another tab shows must not cover that tab.
@@ -81,7 +81,7 @@ void MainWindow::portalFailed(const QString &url)
     errorPanel_->show();
     errorText_->setText(QString::fromUtf8(kPortalErrorText));
     errorText_->adjustSize();
-    portalFailed_ = 1;
+    portalFailed_ = true;
     // The panel is the portal tab's: a game or list the player is looking at stays in front.
     if (QWidget *current = tabPage(currentTab_); current && current != tabPages_[0])
         current->raise();
@@ -91,7 +91,7 @@ void MainWindow::portalFailed(const QString &url)
 
 void MainWindow::adStripLoaded()
 {
-    if (adStripFailed_ != 1)
+    if (!adStripFailed_)
         adStrip_->show();
 }
 
@@ -99,6 +99,6 @@ void MainWindow::adStripFailed(const QString &url)
 {
     if (!url.contains(portalBase_))
         return;
-    adStripFailed_ = 1;
+    adStripFailed_ = true;
     adStrip_->hide();
 }

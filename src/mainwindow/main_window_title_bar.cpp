@@ -21,13 +21,10 @@ void hideToTray(QWidget *window, const TrayIcon &tray)
 
 } // namespace
 
-void MainWindow::titleButtonClicked(int index)
+void MainWindow::titleButtonClicked(TitleSlot slot)
 {
-    if (index < 0 || index >= kTitleSlotCount)
-        return;
     gameView_->finishOpening();
     titleBar_->hideTip();
-    const auto slot = TitleSlot(index);
     switch (slot) {
     case TitleSlot::Minimise:
         titleBar_->showRestFace(slot);
@@ -56,11 +53,11 @@ void MainWindow::titleButtonClicked(int index)
     case TitleSlot::GameTab:
     case TitleSlot::ListTab:
     case TitleSlot::WebGamesTab:
-        showTab(index);
+        showTab(slot);
         break;
     case TitleSlot::Topmost:
         titleBar_->setPinned(!titleBar_->isPinned());
-        pinOnTop(titleBar_->isPinned() ? 1 : 0);
+        setTopmost(titleBar_->isPinned());
         titleBar_->showRestFace(slot);
         break;
     case TitleSlot::Menu:
@@ -84,12 +81,12 @@ void MainWindow::closeClicked()
             hideToTray(this, context_.tray());
         } else {
             settings.setSwitch(Setting::CloseToTray, false);
-            quitClient();
+            quit();
         }
         return;
     }
     if (settings.isOff(Setting::CloseToTray))
-        quitClient();
+        quit();
     else
         hideToTray(this, context_.tray());
 }
@@ -105,7 +102,7 @@ void MainWindow::enterFullScreen()
 void MainWindow::leaveFullScreen()
 {
     gameView_->leaveFullScreen();
-    if (adStripFailed_ != 1)
+    if (!adStripFailed_)
         adStrip_->show();
     restoreNormal();
     titleBar_->setRestoreOffered(false);

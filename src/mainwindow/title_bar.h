@@ -15,8 +15,8 @@ class TipBubble;
 class QSize;
 class QWidget;
 
-// The title bar of the main window: its buttons and tabs npc(0..9) with the tip bubble P1, the
-// title title_name and the boss key label renj. The controls are the window's children, laid
+// The title bar of the main window: its buttons and tabs with the tip bubble, the title and
+// the boss key label. The controls are the window's children, laid
 // out with it; this part owns them and the pin and restore states they show.
 class TitleBar : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // The pin button's state: the player asked for the window to stay on top.
     bool isPinned() const { return pinned_; }
     void setPinned(bool pinned);
-    // npc(1) offers to restore (maximised or full screen) or to maximise.
+    // The maximise button offers to restore (maximised or full screen) or to maximise.
     void setRestoreOffered(bool offered);
     void showRestFace(TitleSlot slot);
     // The tab buttons' faces and enabled state as the tab page `to` replaces `from`.

@@ -30,6 +30,19 @@ QString gameLinkScheme(const QString &link)
     return {};
 }
 
+std::optional<Record> gameFromLink(const QString &link, const QString &previousName)
+{
+    const QString scheme = gameLinkScheme(link);
+    if (scheme.isEmpty() || link.size() > kLongestGameLink)
+        return std::nullopt;
+    const GameLinkFields fields = splitGameLink(link, scheme);
+    Record game{fields.name.value_or(previousName), fields.id.value_or(QString()), fields.address.value_or(QString()),
+                scheme == kPointsScheme ? PointsGame : OrdinaryGame};
+    if (isLocalGameId(game.id))
+        return std::nullopt;
+    return game;
+}
+
 std::optional<QString> recordId(const QString &idText)
 {
     const std::optional<int> n = parseInt32(idText);

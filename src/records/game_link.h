@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/record.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,6 +27,12 @@ GameLinkFields splitGameLink(const QString &link, const QString &scheme);
 
 // The scheme a game link starts with (case-sensitive), or an empty string.
 QString gameLinkScheme(const QString &link);
+
+// The one place a link becomes a game: the game a link followed in the portal or the game pane
+// opens, its kind from the scheme. A link without a name field keeps `previousName`. Nothing
+// for a link longer than kLongestGameLink or one with a local game's id: a page cannot make the
+// client play a file from the disk.
+std::optional<Record> gameFromLink(const QString &link, const QString &previousName);
 
 // A record id: the text as a 32-bit integer written back in decimal ("007" gives "7").
 std::optional<QString> recordId(const QString &idText);

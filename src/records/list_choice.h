@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-// The three local lists, in the order of their labels lc(0..2).
+// The three local lists, in the order of their labels.
 enum class ListKind { RecentlyPlayed, Favourites, Downloads };
 constexpr int kListCount = 3;
 constexpr std::array<ListKind, kListCount> kListKinds{ListKind::RecentlyPlayed, ListKind::Favourites,

@@ -19,15 +19,13 @@ const QString kFilePrefix = QStringLiteral("file://");
 const QByteArray kKeptInAddress = QByteArrayLiteral("/");
 } // namespace
 
-QString LocalGame::link() const { return kGameScheme + id + "$$$" + address + "$$$" + name; }
-
-LocalGame localGameFor(const QByteArray &absolutePath)
+Record localGameFor(const QByteArray &absolutePath)
 {
     // 31 bits of a cryptographic hash: two files of one player share an id about once in
     // two thousand million pairs.
     const QByteArray digest = QCryptographicHash::hash(absolutePath, QCryptographicHash::Sha256);
     const quint32 bits = qFromBigEndian<quint32>(digest.constData()) & 0x7FFFFFFFu;
-    LocalGame game;
+    Record game;
     game.id = QString::number(-qint64(bits) - 1);
     game.address = kFilePrefix + QString::fromLatin1(absolutePath.toPercentEncoding(kKeptInAddress));
     QString name = QFileInfo(QFile::decodeName(absolutePath)).fileName();
@@ -46,12 +44,6 @@ bool isLocalGameId(const QString &id)
 bool isLocalGame(const QString &id, const QString &address)
 {
     return isLocalGameId(id) && localGamePath(address).has_value();
-}
-
-bool isLocalGameLink(const QString &link)
-{
-    const QString scheme = gameLinkScheme(link);
-    return !scheme.isEmpty() && isLocalGameId(splitGameLink(link, scheme).id.value_or(QString()));
 }
 
 std::optional<QByteArray> localGamePath(const QString &address)

@@ -1,35 +1,26 @@
 #pragma once
 
+#include "records/record.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 // A Flash movie of the player's own, opened from the desktop rather than from the portal. It
-// travels through the client as any game does (a game link, records, the local player page):
+// travels through the client as any game does (records, the local player page):
 //   id       a negative 32-bit decimal, from a hash of the file's absolute path: the same file
 //            always gets the same id, and portal ids, which are never negative, never meet it;
 //   address  "file://" + the path's bytes percent-encoded (all but letters, digits, "-._~/"),
 //            so any name, non-UTF-8 bytes included, survives and no "$$$", "|" or space is left;
 //   name     the file's name without ".swf", escaped as the portal escapes names.
-struct LocalGame {
-    QString id;
-    QString address;
-    QString name;
-
-    // The game link that opens it, as a list rebuilds it.
-    QString link() const;
-};
-
-// The local game for an absolute path (as bytes: file names need not be UTF-8).
-LocalGame localGameFor(const QByteArray &absolutePath);
+// The local game for an absolute path (as bytes: file names need not be UTF-8), an ordinary game.
+Record localGameFor(const QByteArray &absolutePath);
 
 // Whether a record or link id is one of a local game (negative), never a portal's.
 bool isLocalGameId(const QString &id);
 // Whether an id and an address are a local game's: a local id with a file address.
 bool isLocalGame(const QString &id, const QString &address);
-// Whether a game link (either scheme) carries a local game's id.
-bool isLocalGameLink(const QString &link);
 
 // The path bytes of a local game's address, or nothing for any other address.
 std::optional<QByteArray> localGamePath(const QString &address);

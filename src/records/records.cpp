@@ -4,6 +4,8 @@
 #include "records/log.h"
 #include "base/file_io.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 
@@ -72,10 +74,7 @@ QByteArrayView recordField(QByteArrayView line, int index)
     return QByteArrayView(start, bar(start));
 }
 
-Records::Records(QString appFolder, std::function<void()> refreshListPane)
-    : appFolder_(std::move(appFolder)), refreshListPane_(std::move(refreshListPane))
-{
-}
+Records::Records(QString appFolder) : appFolder_(std::move(appFolder)) {}
 
 QString Records::recordPath(ListKind list) const
 {
@@ -84,16 +83,15 @@ QString Records::recordPath(ListKind list) const
 
 QString Records::pagePath(ListKind list) const { return appFolder_ + "/" + listInfo(list).page; }
 
-void Records::AddRecord(ListKind list, const QString &name, const QString &id, const QString &address,
-                        int kind) const
+void Records::addRecord(ListKind list, const Record &record)
 {
     const auto old = readWholeFile(recordPath(list));
     if (!old)
         return;
-    const QString storedId = recordFieldText(id);
-    const QByteArray newLine =
-        (recordFieldText(name) + "|" + storedId + "|" + recordFieldText(address) + "|" + QString::number(kind))
-            .toUtf8();
+    const QString storedId = recordFieldText(record.id);
+    const QByteArray newLine = (recordFieldText(record.name) + "|" + storedId + "|" + recordFieldText(record.address) +
+                                "|" + QString::number(record.kind))
+                                   .toUtf8();
     const int cap = listInfo(list).cap;
     const QByteArray idBytes = storedId.toUtf8();
 
@@ -115,7 +113,7 @@ void Records::AddRecord(ListKind list, const QString &name, const QString &id, c
     replaceRecords(list, text.take());
 }
 
-void Records::RemoveRecord(ListKind list, int lineNumber) const
+void Records::removeRecord(ListKind list, int lineNumber)
 {
     const auto old = readWholeFile(recordPath(list));
     if (!old)
@@ -133,7 +131,7 @@ void Records::RemoveRecord(ListKind list, int lineNumber) const
     replaceRecords(list, text + "\r\n");
 }
 
-bool Records::BuildListPage(ListKind list) const
+bool Records::buildListPage(ListKind list)
 {
     const auto records = readWholeFile(recordPath(list));
     if (!records)
@@ -142,26 +140,25 @@ bool Records::BuildListPage(ListKind list) const
     return true;
 }
 
-void Records::replaceRecords(ListKind list, const QByteArray &text) const
+void Records::replaceRecords(ListKind list, const QByteArray &text)
 {
     if (replaceFile(recordPath(list), text)) {
         writeListPage(list, text);
     } else {
         qCWarning(lcRecords) << "the record file could not be written:" << recordPath(list);
-        BuildListPage(list);
+        buildListPage(list);
     }
 }
 
-void Records::writeListPage(ListKind list, const QByteArray &records) const
+void Records::writeListPage(ListKind list, const QByteArray &records)
 {
     const QString page = pagePath(list);
     if (!replaceFile(page, listPageFromRecords(records)))
         qCWarning(lcRecords) << "the list page could not be written:" << page;
-    if (refreshListPane_)
-        refreshListPane_();
+    emit pageRebuilt(list);
 }
 
-bool Records::Clear(ListKind list) const
+bool Records::clear(ListKind list)
 {
     if (!readWholeFile(recordPath(list)))
         return false;
@@ -169,14 +166,18 @@ bool Records::Clear(ListKind list) const
     return true;
 }
 
-QStringList Records::recordAt(ListKind list, int lineNumber) const
+std::optional<Record> Records::recordAt(ListKind list, int lineNumber) const
 {
     const auto text = readWholeFile(recordPath(list));
     if (!text || lineNumber < 1)
-        return {};
+        return std::nullopt;
     const QList<QByteArray> lines = splitLines(*text);
     if (lineNumber > lines.size())
-        return {};
+        return std::nullopt;
     const QString line = QString::fromUtf8(lines.at(lineNumber - 1));
-    return line.contains('|') ? line.split('|') : QStringList{};
+    if (!line.contains('|'))
+        return std::nullopt;
+    const QStringList fields = line.split('|');
+    return Record{fields.value(0), fields.value(1), fields.value(2),
+                  fields.value(3) == "0" ? PointsGame : OrdinaryGame};
 }

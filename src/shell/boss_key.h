@@ -8,7 +8,7 @@
 class QWidget;
 class TrayIcon;
 
-// Captions of the boss key label `renj`.
+// Captions of the boss key label.
 inline const QString kBossKeyCaption = QStringLiteral("老板键 Ctrl+S");
 inline const QString kBossKeyConflictText = QStringLiteral("老板键ctrlt+s与其他软件冲突,未启用!");
 
@@ -21,6 +21,6 @@ using SecondaryWindows = std::function<QList<QWidget *>()>;
 // `tray`'s icon, hides the window and closes the secondary windows; the next press adds the
 // icon back, shows the window and restores it when minimised. False when the key could not
 // be claimed (another program holds it, or the session has no global keys): the caller puts
-// kBossKeyConflictText on `renj`, and the key does nothing. The claim ends with `mainWindow`;
+// kBossKeyConflictText on the boss key label, and the key does nothing. The claim ends with `mainWindow`;
 // `tray` outlives it.
 bool RegisterBossKey(QWidget *mainWindow, TrayIcon &tray, SecondaryWindows secondaryWindows);

@@ -23,7 +23,7 @@ void StartUp(const QString &programFolder, Settings &settings)
     if (!QFileInfo(app).isDir() && !QDir().mkpath(app))
         qCWarning(lcStartup) << "the app folder could not be made:" << app;
 
-    const Records records(app);
+    Records records(app);
     for (ListKind list : kListKinds) {
         const QString path = records.recordPath(list);
         if (!QFileInfo::exists(path) && !replaceFile(path, "\r\n"))
@@ -31,6 +31,6 @@ void StartUp(const QString &programFolder, Settings &settings)
     }
     for (ListKind list : kListKinds) {
         if (!QFileInfo::exists(records.pagePath(list)))
-            records.BuildListPage(list);
+            records.buildListPage(list);
     }
 }

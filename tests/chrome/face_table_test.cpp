@@ -119,15 +119,15 @@ TEST(FaceTable, ResourceIdsAndNames)
 TEST(HoverRules, CurrentTabKeepsItsFaceButMusicTabAlwaysChanges)
 {
     const std::array<bool, 5> gameViewShowing{false, true, false, false, false};
-    EXPECT_FALSE(hoverRepaintsTab(7, gameViewShowing, false));
-    EXPECT_TRUE(hoverRepaintsTab(6, gameViewShowing, false));
-    EXPECT_FALSE(hoverRepaintsTab(6, gameViewShowing, true)); // portal error panel up
-    EXPECT_TRUE(hoverRepaintsTab(8, gameViewShowing, false));
+    EXPECT_FALSE(hoverRepaintsTab(TitleSlot::GameTab, gameViewShowing, false));
+    EXPECT_TRUE(hoverRepaintsTab(TitleSlot::PortalTab, gameViewShowing, false));
+    EXPECT_FALSE(hoverRepaintsTab(TitleSlot::PortalTab, gameViewShowing, true)); // portal error panel up
+    EXPECT_TRUE(hoverRepaintsTab(TitleSlot::ListTab, gameViewShowing, false));
 
     const std::array<bool, 5> musicShowing{false, false, false, false, true};
-    EXPECT_TRUE(hoverRepaintsTab(3, musicShowing, false));
+    EXPECT_TRUE(hoverRepaintsTab(TitleSlot::MusicTab, musicShowing, false));
     const std::array<bool, 5> webGamesShowing{false, false, false, true, false};
-    EXPECT_FALSE(hoverRepaintsTab(9, webGamesShowing, false));
+    EXPECT_FALSE(hoverRepaintsTab(TitleSlot::WebGamesTab, webGamesShowing, false));
 }
 
 TEST(HoverRules, TipBubbleOnlyUnderWindowCommands)

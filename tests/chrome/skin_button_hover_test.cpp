@@ -90,7 +90,7 @@ TEST_F(SkinButtonHover, SelectedTabKeepsItsFaceWhileItsPaneShows)
 {
     const std::array<bool, 5> gameViewShowing{false, true, false, false, false};
     SkinButton *current = button({SkinButtonId::Title, 7}, QRect(87, 27, 65, 57));
-    current->setHoverRepaintAllowed([&] { return hoverRepaintsTab(7, gameViewShowing, false); });
+    current->setHoverRepaintAllowed([&] { return hoverRepaintsTab(TitleSlot::GameTab, gameViewShowing, false); });
     current->showFace(*selectedTabFace(current->id()));
     const QImage selected = current->faceImage();
 
@@ -101,7 +101,7 @@ TEST_F(SkinButtonHover, SelectedTabKeepsItsFaceWhileItsPaneShows)
 
     // Another tab beside it lights up as usual.
     SkinButton *lists = button({SkinButtonId::Title, 8}, QRect(164, 27, 65, 57));
-    lists->setHoverRepaintAllowed([&] { return hoverRepaintsTab(8, gameViewShowing, false); });
+    lists->setHoverRepaintAllowed([&] { return hoverRepaintsTab(TitleSlot::ListTab, gameViewShowing, false); });
     lists->showRestFace();
     hover(lists, {30, 30}, true);
     EXPECT_EQ(lists->faceImage(), face(hoverFace(lists->id(), {})));
@@ -111,7 +111,7 @@ TEST_F(SkinButtonHover, MusicTabAlwaysChangesEvenWhileItsPaneShows)
 {
     const std::array<bool, 5> musicShowing{false, false, false, false, true};
     SkinButton *music = button({SkinButtonId::Title, 3}, QRect(318, 27, 65, 57));
-    music->setHoverRepaintAllowed([&] { return hoverRepaintsTab(3, musicShowing, false); });
+    music->setHoverRepaintAllowed([&] { return hoverRepaintsTab(TitleSlot::MusicTab, musicShowing, false); });
     music->showFace(*selectedTabFace(music->id()));
 
     hover(music, {30, 30}, true);

@@ -278,21 +278,21 @@ TEST(PaintButtonFaces, StartUpFacesWhateverTheToolsToggles)
     window.setWindowState(Qt::WindowMaximized);
     SkinButtons buttons;
     for (int i = 0; i < 10; ++i)
-        buttons.buttons[i] = new SkinButton(skin, {SkinButtonId::Title, i}, &window);
+        buttons.titleButtons[i] = new SkinButton(skin, {SkinButtonId::Title, i}, &window);
     for (int i = 0; i < 9; ++i)
         buttons.tools[i] = new SkinButton(skin, {SkinButtonId::Tool, i}, &window);
     // Pinned, paused, muted, info pane shown.
-    for (SkinButton *toggle : {buttons.buttons[4], buttons.tools[0], buttons.tools[2], buttons.tools[7]})
+    for (SkinButton *toggle : {buttons.titleButtons[4], buttons.tools[0], buttons.tools[2], buttons.tools[7]})
         toggle->setToggled(true);
     buttons.tools[5] = nullptr; // a missing button is passed over
 
     paintButtonFaces(buttons);
     auto shows = [&](SkinButton *b, Face f) { return b->faceImage() == skin.cut(f); };
-    EXPECT_TRUE(shows(buttons.buttons[1], {4, QRect(0, 0, 24, 19)}));   // restore, maximised
-    EXPECT_TRUE(shows(buttons.buttons[4], {5, QRect(42, 0, 21, 19)}));  // pinned
-    EXPECT_TRUE(shows(buttons.buttons[5], {1, QRect(21, 0, 24, 19)}));  // menu
-    EXPECT_TRUE(shows(buttons.buttons[6], {7, QRect(0, 0, 65, 57)}));   // catalogue selected
-    EXPECT_TRUE(shows(buttons.buttons[3], {6, QRect(260, 0, 65, 57)})); // music at rest
+    EXPECT_TRUE(shows(buttons.titleButtons[1], {4, QRect(0, 0, 24, 19)}));   // restore, maximised
+    EXPECT_TRUE(shows(buttons.titleButtons[4], {5, QRect(42, 0, 21, 19)}));  // pinned
+    EXPECT_TRUE(shows(buttons.titleButtons[5], {1, QRect(21, 0, 24, 19)}));  // menu
+    EXPECT_TRUE(shows(buttons.titleButtons[6], {7, QRect(0, 0, 65, 57)}));   // catalogue selected
+    EXPECT_TRUE(shows(buttons.titleButtons[3], {6, QRect(260, 0, 65, 57)})); // music at rest
     EXPECT_TRUE(shows(buttons.tools[0], {11, QRect(0, 0, 45, 25)}));  // pause
     EXPECT_TRUE(shows(buttons.tools[2], {11, QRect(0, 25, 45, 25)})); // mute
     EXPECT_TRUE(shows(buttons.tools[7], {12, QRect(0, 26, 26, 26)})); // show arrow

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -37,7 +39,8 @@ protected:
 
     static std::unique_ptr<PortalProcess> portal;
     QTemporaryDir folder;
-    DownloadTransfer transfer;
+    QNetworkAccessManager network;
+    DownloadTransfer transfer{network};
     TransferEvents events{transfer};
 };
 std::unique_ptr<PortalProcess> DownloadTransferTest::portal;
@@ -119,18 +122,6 @@ TEST_F(DownloadTransferTest, FollowedRedirectSavesUnderTheTargetsName)
     EXPECT_EQ(events.completions, QList<qint64>{4096});
     EXPECT_EQ(filesIn(folder.path()), QStringList{"b.swf"});
     EXPECT_EQ(transfer.SaveFileName(), folder.filePath("b.swf"));
-}
-
-TEST_F(DownloadTransferTest, FollowedRedirectKeepsTheNameWhenRenamingIsOff)
-{
-    transfer.setFailOnRedirect(false);
-    transfer.setRenameOnRedirect(false);
-    start("test/redirect?to=/test/redirect%3Fto%3D/files/b.swf");
-    ASSERT_TRUE(events.waitForEnd());
-
-    EXPECT_EQ(events.redirects.size(), 2) << events.redirects.join(" ").toStdString();
-    EXPECT_EQ(saved("a.swf"), servedPattern(4096));
-    EXPECT_EQ(filesIn(folder.path()), QStringList{"a.swf"});
 }
 
 TEST_F(DownloadTransferTest, FailuresLeaveNoFileAndNoTemporaryFile)

@@ -12,6 +12,7 @@
 #include "transfer_events.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -54,9 +55,9 @@ protected:
 
     void SetUp() override { home.write("app/date_d.dat", "\r\n"); }
 
-    QString gameLink(const QString &id, const QString &address, const QString &name = "n") const
+    static Record game(const QString &id, const QString &address, const QString &name = "n")
     {
-        return "veloflash://" + id + "$$$" + address + (name.isNull() ? "" : "$$$" + name) + "/";
+        return {name, id, address, OrdinaryGame};
     }
     // A game file on the test portal: the pattern, beginning with a Flash signature.
     static QString swfUrl(const QString &head = "FWS", qint64 size = 4096)
@@ -65,10 +66,10 @@ protected:
     }
     static QByteArray swfBody(qint64 size) { return "FWS" + servedPattern(size).mid(3); }
     QString firstRecord() const { return QString::fromUtf8(home.read("app/date_d.dat").split('\r').first()); }
-    // Opens `link` in the game view and presses the download tool.
-    void download(const QString &link)
+    // Opens `game` in the game view (none: no game) and presses the download tool.
+    void download(const std::optional<Record> &game)
     {
-        downurl = link;
+        current = game;
         flow.downloadTool();
     }
     bool waitForEnd() { return events.waitForEnd(); }
@@ -76,17 +77,18 @@ protected:
     static std::unique_ptr<PortalProcess> portal;
     TempHome home;
     Records records{programPath("app")};
-    DownloadTransfer dl;
+    QNetworkAccessManager network;
+    DownloadTransfer dl{network};
     TransferEvents events{dl};
     FakeView view;
-    QString downurl = "0";
-    GameDownload flow{dl, view, records, programFolder(), [this] { return downurl; }};
+    std::optional<Record> current;
+    GameDownload flow{dl, network, view, records, programFolder(), [this] { return current; }};
 };
 std::unique_ptr<PortalProcess> GameDownloadTest::portal;
 
 TEST_F(GameDownloadTest, DownloadsIntoFlashRecordsAndReportsProgress)
 {
-    download(gameLink("1234", swfUrl(), "%u6D4B"));
+    download(game("1234", swfUrl(), "%u6D4B"));
     EXPECT_TRUE(flow.isDownloading());
     EXPECT_EQ(firstRecord(), "%u6D4B|1234|1234|1"); // recorded at the start
     ASSERT_TRUE(waitForEnd());
@@ -107,8 +109,8 @@ TEST_F(GameDownloadTest, DownloadsIntoFlashRecordsAndReportsProgress)
 
 TEST_F(GameDownloadTest, BusyShowsTheRunningGamesNameAsInTheLink)
 {
-    download(gameLink("1", portal->url("test/slow?size=40000&ms=50&x=.swf"), "%u6D4B%u8BD5"));
-    download(gameLink("2", portal->url("files/other.swf"), "other"));
+    download(game("1", portal->url("test/slow?size=40000&ms=50&x=.swf"), "%u6D4B%u8BD5"));
+    download(game("2", portal->url("files/other.swf"), "other"));
     EXPECT_EQ(view.balloons, QStringList{"%u6D4B%u8BD5下载任务还未完成，请稍后操作.."});
     EXPECT_EQ(flow.downloadingName(), "%u6D4B%u8BD5");
     ASSERT_TRUE(waitForEnd());
@@ -117,24 +119,19 @@ TEST_F(GameDownloadTest, BusyShowsTheRunningGamesNameAsInTheLink)
 
 TEST_F(GameDownloadTest, LinksThatAreNotDownloadedTellWhy)
 {
-    download(QString("velojf://9$$$") + portal->url("files/g.swf") + "$$$n");
+    download(Record{"n", "9", portal->url("files/g.swf"), PointsGame});
     EXPECT_EQ(view.captions, QStringList{"当前游戏为积分游戏，不能下载！"});
     EXPECT_TRUE(view.countShown);
 
-    download("0");
-    download("");
-    EXPECT_EQ(view.messages, (QStringList{"当前没有游戏", "当前没有游戏"}));
+    download(std::nullopt);
+    EXPECT_EQ(view.messages, QStringList{"当前没有游戏"});
 
     view.messages.clear();
-    for (const QString &link : {gameLink("5", "https://h/g.swf"), gameLink("5", "http://h/g.SWF"),
-                                gameLink("../5", "http://h/g.swf"), gameLink("5a", "http://h/g.swf"),
-                                gameLink("", "http://h/g.swf"), QString("veloflash://5")})
-        download(link);
+    for (const Record &game : {game("5", "https://h/g.swf"), game("5", "http://h/g.SWF"), game("../5", "http://h/g.swf"),
+                               game("5a", "http://h/g.swf"), game("", "http://h/g.swf"), game("5", "")})
+        download(game);
     EXPECT_EQ(view.messages.size(), 6);
     EXPECT_EQ(view.messages.count("当前游戏文件无法下载或已下载!"), 6);
-
-    download("open://3"); // another scheme: silently nothing
-    EXPECT_EQ(view.messages.size(), 6);
     EXPECT_EQ(view.captions.size(), 1);
     EXPECT_FALSE(flow.isDownloading());
     EXPECT_TRUE(events.names.isEmpty());
@@ -145,7 +142,7 @@ TEST_F(GameDownloadTest, LinksThatAreNotDownloadedTellWhy)
 TEST_F(GameDownloadTest, AGameAlreadyInFlashIsNotFetchedAgain)
 {
     home.write("flash/55.swf", "old");
-    download(gameLink("55", portal->url("files/g.swf")));
+    download(game("55", portal->url("files/g.swf")));
     EXPECT_EQ(view.captions, QStringList{"该游戏已经下载过!"});
     EXPECT_TRUE(view.messages.isEmpty());
     EXPECT_FALSE(flow.isDownloading());
@@ -155,21 +152,10 @@ TEST_F(GameDownloadTest, AGameAlreadyInFlashIsNotFetchedAgain)
 
 TEST_F(GameDownloadTest, IdWithLeadingZerosNamesTheFileAsWrittenAndRecordsTheNumber)
 {
-    download(gameLink("007", swfUrl(), "bond"));
+    download(game("007", swfUrl(), "bond"));
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(home.exists("flash/007.swf"));
     EXPECT_EQ(firstRecord(), "bond|7|007|1");
-}
-
-TEST_F(GameDownloadTest, ALinkOfTwoFieldsKeepsThePreviousName)
-{
-    download(gameLink("10", swfUrl(), "first"));
-    ASSERT_TRUE(waitForEnd());
-    events.ended = false;
-    download(gameLink("11", swfUrl(), QString()));
-    ASSERT_TRUE(waitForEnd());
-    EXPECT_TRUE(home.exists("flash/11.swf"));
-    EXPECT_EQ(firstRecord(), "first|11|11|1");
 }
 
 TEST_F(GameDownloadTest, FailuresShowTheirTextThenTheFailure)
@@ -191,7 +177,7 @@ TEST_F(GameDownloadTest, FailuresShowTheirTextThenTheFailure)
         SCOPED_TRACE(c.address.toStdString());
         view.captions.clear();
         events.ended = false;
-        download(gameLink(QString::number(++id), c.address));
+        download(game(QString::number(++id), c.address));
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(view.captions.mid(view.captions.size() - 2), (QStringList{c.text, "游戏下载失败!"}));
         EXPECT_FALSE(flow.isDownloading());
@@ -217,7 +203,7 @@ TEST_F(GameDownloadTest, OnlyAFlashMovieIsKeptAsTheGame)
         view.captions.clear();
         events.ended = false;
         const QString file = "flash/" + QString::number(++id) + ".swf";
-        download(gameLink(QString::number(id), swfUrl(c.head, c.size)));
+        download(game(QString::number(id), swfUrl(c.head, c.size)));
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(home.exists(file), c.kept);
         EXPECT_EQ(view.captions.last(), c.kept ? "游戏下载完毕!" : "游戏下载失败!");
@@ -228,7 +214,7 @@ TEST_F(GameDownloadTest, OnlyAFlashMovieIsKeptAsTheGame)
 TEST_F(GameDownloadTest, AGameThatAppearedDuringARefusedDownloadIsKept)
 {
     // The slow body is the bare pattern, which is no Flash movie.
-    download(gameLink("40", portal->url("test/slow?size=20000&ms=50&x=.swf")));
+    download(game("40", portal->url("test/slow?size=20000&ms=50&x=.swf")));
     ASSERT_TRUE(events.waitForBytes(1));
     home.write("flash/40.swf", "FWS earlier copy");
     ASSERT_TRUE(waitForEnd());
@@ -239,7 +225,7 @@ TEST_F(GameDownloadTest, AGameThatAppearedDuringARefusedDownloadIsKept)
 TEST_F(GameDownloadTest, AFlashFolderThatCannotBeMadeEndsInASaveError)
 {
     home.write("flash", "a file where the folder should be");
-    download(gameLink("3", portal->url("files/g.swf")));
+    download(game("3", portal->url("files/g.swf")));
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(view.captions.mid(view.captions.size() - 2), (QStringList{"下载出错： 文件保存错误!", "游戏下载失败!"}));
     EXPECT_EQ(firstRecord(), "n|3|3|1");
@@ -253,14 +239,14 @@ TEST_F(GameDownloadTest, ADiskThatFillsUpOrIsReadOnlyEndsInASaveErrorAndKeepsNot
     Settings settings(programFolder());
     StartUp(programFolder(), settings);
     Records diskRecords{programPath("app")};
-    DownloadTransfer diskDl;
+    DownloadTransfer diskDl{network};
     TransferEvents diskEvents{diskDl};
     FakeView diskView;
-    QString link;
-    GameDownload diskFlow{diskDl, diskView, diskRecords, programFolder(), [&link] { return link; }};
+    std::optional<Record> diskGame;
+    GameDownload diskFlow{diskDl, network, diskView, diskRecords, programFolder(), [&diskGame] { return diskGame; }};
     const auto downloadOnDisk = [&](const QString &id) {
         diskEvents.ended = false;
-        link = gameLink(id, swfUrl("FWS", 1500 * 1024), "big");
+        diskGame = game(id, swfUrl("FWS", 1500 * 1024), "big");
         diskFlow.downloadTool();
         return diskEvents.waitForEnd();
     };
@@ -285,7 +271,7 @@ TEST_F(GameDownloadTest, ADiskThatFillsUpOrIsReadOnlyEndsInASaveErrorAndKeepsNot
 
 TEST_F(GameDownloadTest, StoppingEndsTheDownloadAndAllowsANewOneAtOnce)
 {
-    download(gameLink("20", portal->url("test/slow?size=400000&ms=100&x=.swf")));
+    download(game("20", portal->url("test/slow?size=400000&ms=100&x=.swf")));
     ASSERT_TRUE(events.waitForBytes(1));
     EXPECT_TRUE(view.progressShown);
     flow.stop();
@@ -295,7 +281,7 @@ TEST_F(GameDownloadTest, StoppingEndsTheDownloadAndAllowsANewOneAtOnce)
     EXPECT_FALSE(home.exists("flash/20.swf"));
 
     events.ended = false;
-    download(gameLink("21", swfUrl()));
+    download(game("21", swfUrl()));
     EXPECT_TRUE(view.balloons.isEmpty());
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(home.exists("flash/21.swf"));
@@ -303,7 +289,7 @@ TEST_F(GameDownloadTest, StoppingEndsTheDownloadAndAllowsANewOneAtOnce)
 
 TEST_F(GameDownloadTest, UnknownSizeShowsZeroBytesAndZeroPercent)
 {
-    download(gameLink("30", portal->url("test/bytes?size=5000&chunked=1&head=FWS&x=.swf")));
+    download(game("30", portal->url("test/bytes?size=5000&chunked=1&head=FWS&x=.swf")));
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(view.captions.contains(" 大小：0b"));
     EXPECT_EQ(view.percents.last(), "0%");
@@ -389,26 +375,26 @@ TEST_F(GameDownloadTest, TheFilesAGameLoadedComeWithItOrTheDownloadFailsAndKeeps
     int id = 300;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString game = QString::number(++id);
-        downurl = gameLink(game, movie(game));
+        const QString gameId = QString::number(++id);
+        current = game(gameId, movie(gameId));
         flow.setFileBounds(c.maxFiles, c.maxBytes);
         for (const QString &url : c.loaded)
             flow.noteRequest(QUrl(url));
         flow.downloadTool();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.isDownloading(); }, 15000));
         EXPECT_EQ(view.captions.last(), c.lastCaption);
-        EXPECT_EQ(home.exists("flash/" + game + ".swf"), c.lastCaption == done);
-        QStringList kept = filesIn(home.file("flash/" + game));
+        EXPECT_EQ(home.exists("flash/" + gameId + ".swf"), c.lastCaption == done);
+        QStringList kept = filesIn(home.file("flash/" + gameId));
         kept.sort();
         EXPECT_EQ(kept, c.kept);
         // Of this game in flash/: the movie and its folder when kept; no staging folder, no
         // part file; and nothing escaped.
         QStringList expected;
         if (c.lastCaption == done)
-            expected << game + ".swf";
+            expected << gameId + ".swf";
         if (!c.kept.isEmpty())
-            expected << game;
-        QStringList entries = filesIn(home.file("flash")).filter(QRegularExpression("^\\.?" + game + "\\b"));
+            expected << gameId;
+        QStringList entries = filesIn(home.file("flash")).filter(QRegularExpression("^\\.?" + gameId + "\\b"));
         entries.sort();
         expected.sort();
         EXPECT_EQ(entries, expected);
@@ -417,7 +403,7 @@ TEST_F(GameDownloadTest, TheFilesAGameLoadedComeWithItOrTheDownloadFailsAndKeeps
     EXPECT_EQ(home.read("flash/301/a.swf"), servedPattern(100));
 
     // A downloaded game still playing from the portal keeps what it loads later.
-    downurl = gameLink("301", movie("301"));
+    current = game("301", movie("301"));
     flow.noteRequest(QUrl(file("later.swf?size=50")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return home.read("flash/301/later.swf") == servedPattern(50); }, 15000));
     // Played from flash/, it asks its folder for a file that is not there: kept for the next play.

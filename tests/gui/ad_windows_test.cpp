@@ -53,7 +53,7 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
     openWindow();
     ASSERT_TRUE(waitUntil([] { return topLevel("adsb") && topLevel("adsb")->isVisible(); }, 30000));
     QPointer<CornerAdWindow> ad = static_cast<CornerAdWindow *>(topLevel("adsb"));
-    EXPECT_FALSE(ad->Picture1->isVisible()) << "the close picture shows only after a while";
+    EXPECT_FALSE(ad->findChild<ClickLabel *>("Picture1")->isVisible()) << "the close picture shows only after a while";
     EXPECT_TRUE(MessageBox::shown().empty());
     // Escape closes it only once there is a close picture to click.
     ad->activateWindow();
@@ -65,11 +65,11 @@ TEST_F(AdWindows, AdWindowAfterCheckAndTimerWithRealTimings)
     const QRect screen = availableScreen();
     EXPECT_EQ(ad->geometry(), QRect(screen.x() + screen.width() - 305, screen.y() + screen.height() - 280, 300, 250));
     EXPECT_TRUE(ad->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(ad->portalPane->geometry(), QRect(-2, -2, 304, 254));
-    EXPECT_TRUE(waitUntil([&] { return ad->portalPane->address() == portalBase + "js/ads/fudong.html"; }));
+    EXPECT_EQ(ad->findChild<BrowserPane *>("Web1")->geometry(), QRect(-2, -2, 304, 254));
+    EXPECT_TRUE(waitUntil([&] { return ad->findChild<BrowserPane *>("Web1")->address() == portalBase + "js/ads/fudong.html"; }));
 
-    ASSERT_TRUE(waitUntil([&] { return ad->Picture1->isVisible(); }, 10000));
-    EXPECT_EQ(ad->Picture1->geometry(), QRect(282, 8, 11, 11));
+    ASSERT_TRUE(waitUntil([&] { return ad->findChild<ClickLabel *>("Picture1")->isVisible(); }, 10000));
+    EXPECT_EQ(ad->findChild<ClickLabel *>("Picture1")->geometry(), QRect(282, 8, 11, 11));
     QProcess::execute("xdotool", {"key", "Escape"});
     EXPECT_TRUE(waitUntilGone(ad, 5000));
     EXPECT_TRUE(window->isVisible());
@@ -80,9 +80,9 @@ TEST_F(AdWindows, AHundredNewWindowsGoToTheDesktopOnceAndCloseTheAdWindow)
     shortTimings();
     QPointer<CornerAdWindow> ad = new CornerAdWindow(portalBase, timings.ads);
     ad->show();
-    ASSERT_TRUE(pageShows(*ad->portalPane, "周末游戏大放送"));
-    addHundredWindowsButton(*ad->portalPane);
-    clickElement(*ad->portalPane, "#many");
+    ASSERT_TRUE(pageShows(*ad->findChild<BrowserPane *>("Web1"), "周末游戏大放送"));
+    addHundredWindowsButton(*ad->findChild<BrowserPane *>("Web1"));
+    clickElement(*ad->findChild<BrowserPane *>("Web1"), "#many");
     EXPECT_TRUE(waitUntilGone(ad, 10000));
     settleFor(1000); // the rest of the hundred
     EXPECT_EQ(opened, QStringList{portalBase + "yy/?0"});
@@ -92,34 +92,38 @@ TEST_F(AdWindows, AHundredNewWindowsGoToTheDesktopOnceAndCloseTheAdWindow)
     ad = new CornerAdWindow(portalBase, timings.ads);
     ad->show();
     opened.clear();
-    ASSERT_TRUE(pageShows(*ad->portalPane, "周末游戏大放送"));
-    clickElement(*ad->portalPane, "a");
+    ASSERT_TRUE(pageShows(*ad->findChild<BrowserPane *>("Web1"), "周末游戏大放送"));
+    clickElement(*ad->findChild<BrowserPane *>("Web1"), "a");
     EXPECT_TRUE(waitUntilGone(ad, 10000));
     EXPECT_EQ(opened, QStringList{portalBase});
 }
 
+// The version file switches the ad window on; it goes with the window on the boss key and on
+// the exit.
 TEST_F(AdWindows, BossKeyAndExitCloseTheAdWindow)
 {
     shortTimings();
-    openWindow();
-    if (label("renj")->text() == kBossKeyConflictText)
-        GTEST_SKIP() << "this display gives no global keys";
-    window->showAdWindow();
-    QPointer<QWidget> ad = topLevel("adsb");
-    ASSERT_TRUE(ad && ad->isVisible());
-
-    QProcess::execute("xdotool", {"key", "ctrl+s"});
-    EXPECT_TRUE(waitUntilGone(ad, 5000));
-    EXPECT_FALSE(window->isVisible());
-    QProcess::execute("xdotool", {"key", "ctrl+s"});
-    EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000));
-
-    window->showAdWindow();
-    ad = topLevel("adsb");
-    ASSERT_TRUE(ad);
-    window->quitClient();
-    EXPECT_TRUE(waitUntilGone(ad, 5000));
-    EXPECT_EQ(topLevel("ba4"), nullptr);
+    for (const bool byBossKey : {true, false}) {
+        SCOPED_TRACE(byBossKey ? "boss key" : "exit");
+        serveVersion("0====1====1.0");
+        openWindow();
+        if (label("renj")->text() == kBossKeyConflictText)
+            GTEST_SKIP() << "this display gives no global keys";
+        ASSERT_TRUE(waitUntil([&] { return topLevel("adsb") && topLevel("adsb")->isVisible(); }, 15000));
+        QPointer<QWidget> ad = topLevel("adsb");
+        if (byBossKey) {
+            QProcess::execute("xdotool", {"key", "ctrl+s"});
+            EXPECT_TRUE(waitUntilGone(ad, 5000));
+            EXPECT_FALSE(window->isVisible());
+            QProcess::execute("xdotool", {"key", "ctrl+s"});
+            EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000));
+        } else {
+            choose("qsoft");
+            EXPECT_TRUE(waitUntilGone(ad, 5000));
+            EXPECT_EQ(topLevel("ba4"), nullptr);
+        }
+        window.reset();
+    }
 }
 
 TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
@@ -129,15 +133,15 @@ TEST_F(AdWindows, RecommendationClosesOnItsPictureANewWindowOrByItself)
     recommend->show();
     EXPECT_EQ(recommend->geometry().center(), availableScreen().center());
     EXPECT_EQ(recommend->size(), QSize(299, 248));
-    ASSERT_TRUE(waitUntil([&] { return recommend->Picture1->isVisible(); }, 5000));
-    EXPECT_EQ(recommend->Picture1->geometry(), QRect(244, 5, 51, 21));
-    QTest::mouseClick(recommend->Picture1, Qt::LeftButton, {}, QPoint(25, 10));
+    ASSERT_TRUE(waitUntil([&] { return recommend->findChild<ClickLabel *>("Picture1")->isVisible(); }, 5000));
+    EXPECT_EQ(recommend->findChild<ClickLabel *>("Picture1")->geometry(), QRect(244, 5, 51, 21));
+    QTest::mouseClick(recommend->findChild<ClickLabel *>("Picture1"), Qt::LeftButton, {}, QPoint(25, 10));
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
 
     recommend = new RecommendationWindow(portalBase, timings.ads);
     recommend->show();
-    ASSERT_TRUE(pageShows(*recommend->portalPane, "欢迎下次再来玩"));
-    clickElement(*recommend->portalPane, "a[href=\"/yy/\"]");
+    ASSERT_TRUE(pageShows(*recommend->findChild<BrowserPane *>("Web1"), "欢迎下次再来玩"));
+    clickElement(*recommend->findChild<BrowserPane *>("Web1"), "a[href=\"/yy/\"]");
     EXPECT_TRUE(waitUntilGone(recommend, 5000));
     EXPECT_EQ(opened, QStringList{portalBase + "yy/"});
 
@@ -151,7 +155,7 @@ TEST_F(AdWindows, RecommendationAtExitKeepsTheProgramUntilItClosesWithRealTiming
 {
     serveVersion("1====0====1.0");
     openWindow();
-    ASSERT_TRUE(waitUntil([this] { return window->versionCheck().exitRecommendation() == "1"; }, 30000));
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<VersionCheck *>()->exitRecommendation() == "1"; }, 30000));
     settleFor(500);
     EXPECT_TRUE(MessageBox::shown().empty()) << "this client's version was asked about";
 
@@ -163,7 +167,7 @@ TEST_F(AdWindows, RecommendationAtExitKeepsTheProgramUntilItClosesWithRealTiming
     QTimer exit;
     exit.setSingleShot(true);
     QObject::connect(&exit, &QTimer::timeout, [&] {
-        window->quitClient();
+        choose("qsoft");
         recommend = static_cast<RecommendationWindow *>(topLevel("ba4"));
         shown = recommend && recommend->isVisible();
         if (!shown)
@@ -171,14 +175,14 @@ TEST_F(AdWindows, RecommendationAtExitKeepsTheProgramUntilItClosesWithRealTiming
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(recommend->geometry().center(), availableScreen().center());
         EXPECT_TRUE(recommend->windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_FALSE(recommend->Picture1->isVisible());
+        EXPECT_FALSE(recommend->findChild<ClickLabel *>("Picture1")->isVisible());
     });
     QTimer look;
     look.setSingleShot(true);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        pictureLater = recommend && recommend->Picture1->isVisible();
+        pictureLater = recommend && recommend->findChild<ClickLabel *>("Picture1")->isVisible();
         if (recommend) {
-            EXPECT_EQ(recommend->portalPane->address(), portalBase + "js/ads/tui.html");
+            EXPECT_EQ(recommend->findChild<BrowserPane *>("Web1")->address(), portalBase + "js/ads/tui.html");
         }
     });
     QTimer giveUp;

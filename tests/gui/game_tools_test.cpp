@@ -12,6 +12,8 @@
 #include "temp_home.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -60,11 +62,11 @@ TEST_F(GameTools, EveryToolWaitsForTheFirstGame)
 {
     openWindow();
     for (int i = 0; i < 9; ++i)
-        window->toolClicked(i);
+        press(ToolSlot(i));
     EXPECT_EQ(tool(0)->toolTip(), "停止");
     EXPECT_EQ(tool(2)->toolTip(), "静音");
     EXPECT_EQ(tool(7)->toolTip(), "显示");
-    EXPECT_EQ(window->FullScreen(), 0);
+    EXPECT_EQ(gameView()->isFullScreen(), false);
     EXPECT_TRUE(MessageBox::shown().empty() || MessageBox::shown().back().text != "当前没有游戏");
     EXPECT_FALSE(QDir(desktop()).exists());
     EXPECT_EQ(home().read("app/date_c.dat"), "\r\n");
@@ -105,10 +107,10 @@ TEST_F(GameTools, PausedGameReallyStops)
     // A hidden page still runs its timers (slowed down); a paused game must run none.
     runJs(*pane("Web2"), "window.ticks = 0; setInterval(() => window.ticks++, 100); true");
     settleFor(500);
-    window->toolClicked(0);
+    press(ToolSlot::Pause);
     const double atPause = runJs(*pane("Web2"), "window.ticks").toDouble();
     settleFor(3000);
-    window->toolClicked(0);
+    press(ToolSlot::Pause);
     const double atContinue = runJs(*pane("Web2"), "window.ticks").toDouble();
     EXPECT_LE(atContinue - atPause, 1) << "the game kept running while paused";
     settleFor(500);
@@ -130,7 +132,7 @@ TEST_F(GameTools, PanesRestWhileTheWindowIsHidden)
     window->show();
     EXPECT_TRUE(waitUntil([&] { return both(State::Active); }));
 
-    window->toolClicked(0);
+    press(ToolSlot::Pause);
     ASSERT_TRUE(waitUntil([&] { return pane("Web2")->page()->lifecycleState() == State::Frozen; }));
     window->hide();
     settleFor(300);
@@ -162,14 +164,14 @@ TEST_F(GameTools, ScreenshotNamesStayOnTheDesktop)
 {
     openWindow();
     openRedGame("../../x");
-    window->toolClicked(4);
+    press(ToolSlot::Screenshot);
     EXPECT_EQ(QDir(desktop("....x")).entryList({"*.bmp"}, QDir::Files).size(), 1);
 
     for (const char *name : {"   ", "\\\\", ".", "..", "/..", " .. ", "a\tb", "\x7f"}) {
         pane("Web1")->navigate(QString("veloflash://1003$$$click$$$") + name);
-        ASSERT_EQ(window->GameName(), name);
+        ASSERT_EQ(gameView()->gameName(), name);
         MessageBox::queueAnswer(QMessageBox::Ok);
-        window->toolClicked(4);
+        press(ToolSlot::Screenshot);
         EXPECT_EQ(MessageBox::shown().back().text, "游戏错误，无法完成截图！");
         EXPECT_TRUE(tool(4)->isEnabled());
     }
@@ -198,7 +200,7 @@ TEST_F(GameTools, AFailedToolClaimsNoSuccess)
         SCOPED_TRACE(failure.what);
         failure.breakIt();
         const QString toolTip = tool(failure.tool)->toolTip();
-        window->toolClicked(failure.tool);
+        press(ToolSlot(failure.tool));
         settleFor(1500); // the sound server is asked on a worker thread
         EXPECT_FALSE(context->tray().record().balloonText.startsWith("截图完成"));
         EXPECT_EQ(tool(failure.tool)->toolTip(), toolTip);
@@ -214,9 +216,9 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     pane("Web1")->navigate("veloflash://1003$$$click$$$a");
     SoundServer sound; // the face follows the server, so the flip needs one
     if (sound.start().isEmpty()) {
-        window->toolClicked(2);
+        press(ToolSlot::Mute);
         EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "取消"; }));
-        window->toolClicked(2);
+        press(ToolSlot::Mute);
         EXPECT_TRUE(waitUntil([&] { return tool(2)->toolTip() == "静音"; }));
     }
 
@@ -233,13 +235,14 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     EXPECT_TRUE(control("pic2")->isVisible());
 
     QTest::mouseClick(tool(6), Qt::LeftButton);
-    EXPECT_EQ(window->FullScreen(), 1);
+    EXPECT_EQ(gameView()->isFullScreen(), true);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_FALSE(control("Picd")->isVisible());
     EXPECT_FALSE(control("ad_pic")->isVisible());
     EXPECT_TRUE(tool(8)->isVisible());
     EXPECT_EQ(titleButton(1)->toolTip(), "还原");
-    EXPECT_EQ(tabPage(1)->geometry(), QRect(4, 28, window->WorkArea().width() - 8, window->WorkArea().height() - 32));
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(tabPage(1)->geometry(), QRect(4, 28, workArea.width() - 8, workArea.height() - 32));
     const FullScreenGameViewRects full = layoutFullScreenGameView(tabPage(1)->size());
     for (const auto &[name, rect] : {std::pair<const char *, QRect>{"picg", full.titleStrip}, {"c_z_8", full.leaveFullScreenTool},
                                      {"picf", full.gameArea}, {"pic1", full.gamePaneBox}, {"Web2", full.gamePane}})
@@ -247,7 +250,7 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
 
     // The maximise button leaves full screen.
     QTest::mouseClick(titleButton(1), Qt::LeftButton);
-    EXPECT_EQ(window->FullScreen(), 0);
+    EXPECT_EQ(gameView()->isFullScreen(), false);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_TRUE(control("Picd")->isVisible());
     EXPECT_FALSE(tool(8)->isVisible());
@@ -257,9 +260,9 @@ TEST_F(GameTools, MuteInfoPaneAndFullScreen)
     // leaving full screen does not bring it back.
     pane("adweb")->navigate(portalBase + "test/abort");
     ASSERT_TRUE(waitUntil([&] { return !control("ad_pic")->isVisible(); })) << "the ad strip did not fail";
-    window->toolClicked(6);
+    press(ToolSlot::FullScreen);
     QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(400, 10));
-    EXPECT_EQ(window->FullScreen(), 0);
+    EXPECT_EQ(gameView()->isFullScreen(), false);
     EXPECT_FALSE(control("ad_pic")->isVisible());
 }
 

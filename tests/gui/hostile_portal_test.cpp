@@ -3,6 +3,8 @@
 // without a 10 ms timer tick, and the memory of the client and of the engine's processes.
 #include "main_window_fixture.h"
 
+#include "records/game_link.h"
+
 #include "browser/browser_pane.h"
 #include "chrome/skin_button.h"
 #include "dialogs/message_box.h"
@@ -124,7 +126,7 @@ protected:
     // Shows a page of /test/hostile/ in the portal pane once `selector` is in it.
     void showHostilePage(const QString &page, const QString &selector)
     {
-        if (window->CurrentTab() != 6)
+        if (!tabPage(0)->isVisible())
             QTest::mouseClick(titleButton(6), Qt::LeftButton);
         const QString address = portal().url("test/hostile/" + page);
         pane("Web1")->navigate(address);
@@ -143,22 +145,25 @@ protected:
         query.addQueryItem("href", QString::fromLatin1(QUrl::toPercentEncoding(href)));
         showHostilePage("link?" + query.toString(QUrl::FullyEncoded), "#link");
     }
+    // The game the link names is the one in the game view.
     void expectOpened(const QString &link)
     {
-        EXPECT_TRUE(waitUntil([&] { return window->downurl() == link; }, 30000)) << link.toStdString();
+        const std::optional<Record> game = gameFromLink(link, gameView()->gameName());
+        ASSERT_TRUE(game) << link.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return currentGame() == game; }, 30000)) << link.toStdString();
     }
     // The window still opens a game from a portal page: the pane, the channel and the loop answer.
     void expectOrdinaryGameOpens()
     {
         clickElement(*pane("Web1"), "#ordinary");
         expectOpened(kOrdinaryGame);
-        EXPECT_EQ(window->CurrentTab(), 7);
+        EXPECT_TRUE(tabPage(1)->isVisible());
     }
     // The window acts on a click of its own: the list tab comes up.
     void expectWindowAnswers()
     {
         QTest::mouseClick(titleButton(8), Qt::LeftButton);
-        EXPECT_EQ(window->CurrentTab(), 8);
+        EXPECT_TRUE(tabPage(2)->isVisible());
     }
     QByteArray recordFile(const char *file = "app/date_n.dat") const { return home().read(file); }
 };
@@ -241,13 +246,13 @@ TEST_F(HostilePortal, BarsAndLineBreaksStayInsideTheirField)
     QTest::mouseClick(titleButton(8), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return runJs(*pane("Web3"), "!!document.querySelector('a[href=\"open://1\"]')").toBool(); }));
     clickElement(*pane("Web3"), "a[href=\"open://1\"]");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl().contains("$$$a%7Cb"); }));
+    ASSERT_TRUE(waitUntil([&] { return currentGame() && currentGame()->name.startsWith("a%7Cb"); }));
     EXPECT_EQ(label("yxname")->text(), "当前：在线小游戏 >> " + name + "：");
     EXPECT_EQ(recordFile(), stored);
 
     // A script's window.open of such a link is stored the same way.
     showHostilePage("popups?count=1&to=" + QUrl::toPercentEncoding("veloflash://9$$$k$$$p|q\r\nr"), "#again");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl().startsWith("veloflash://9$$$"); }));
+    ASSERT_TRUE(waitUntil([&] { return currentGame() && currentGame()->id == "9"; }));
     EXPECT_TRUE(recordFile().startsWith("p%7Cq%0D%0Ar|9|k|1\r\na%7Cb%0D%0AX%7C9%7Cy%7C1|8|"));
 }
 
@@ -258,7 +263,7 @@ TEST_F(HostilePortal, AMegabyteLinkOpensNothing)
     showHostilePage("long-link?bytes=1048576", "#long");
     clickElement(*pane("Web1"), "#long");
     settleFor(2000);
-    EXPECT_EQ(window->downurl(), "0");
+    EXPECT_FALSE(currentGame());
     EXPECT_EQ(recordFile(), "\r\n");
     expectOrdinaryGameOpens();
     reportFigures("1 MB link", probe);
@@ -329,7 +334,7 @@ TEST_F(HostilePortal, APortalThatAcceptsAndNeverAnswers)
     PauseProbe probe;
     settleFor(3000);
     EXPECT_TRUE(control("zzer")->isVisible()); // still "loading"
-    EXPECT_EQ(window->PortalError(), 0);
+    EXPECT_FALSE(portalFailed());
     expectWindowAnswers();
     reportFigures("portal that accepts and never answers, first 3 s", probe);
 }
@@ -340,7 +345,7 @@ TEST_F(HostilePortal, RedirectLoops)
     PauseProbe probe;
     // A portal address that redirects forever is a failed portal load.
     pane("Web1")->navigate(portal().url("test/hostile/loop"));
-    ASSERT_TRUE(waitUntil([&] { return window->PortalError() == 1; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return portalFailed(); }, 60000));
     EXPECT_TRUE(control("zzer")->isVisible());
     QTest::mouseClick(label("webe"), Qt::LeftButton, {}, QPoint(5, 5));
     waitForPortalPage();
@@ -392,6 +397,6 @@ TEST_F(HostilePortal, AThousandFrames)
                                     .toList();
     ASSERT_EQ(centre.size(), 2);
     clickPane(*pane("Web1"), QPoint(centre[0].toInt(), centre[1].toInt()));
-    EXPECT_TRUE(waitUntil([&] { return window->downurl() == kOrdinaryGame; }, 300000));
+    EXPECT_TRUE(waitUntil([&] { return currentGame() == gameFromLink(kOrdinaryGame, {}); }, 300000));
     reportFigures("1000 frames", probe);
 }

@@ -30,7 +30,7 @@ protected:
     // Shows list `index` and waits for the load it starts (the pane may already show that page).
     void showList(int index)
     {
-        window->titleButtonClicked(8);
+        press(TitleSlot::ListTab);
         int loads = 0;
         const auto counter = QObject::connect(pane("Web3"), &BrowserPane::downloadComplete, [&] { ++loads; });
         QTest::mouseClick(listLabel(index), Qt::LeftButton);
@@ -59,20 +59,20 @@ TEST_F(ListPanelTest, SwitchingListsShowsThePageTitleAndLabelColours)
     EXPECT_EQ(label("Im1")->y(), listLabel(1)->y() + 10);
 }
 
-TEST_F(ListPanelTest, OpeningAnEntryRebuildsItsLinkAndTheGameOpens)
+TEST_F(ListPanelTest, OpeningAnEntryOpensItsRecordsGame)
 {
     writeRecords(ListKind::Favourites, "A|1|a|1\r\nB|2|b|1\r\n%u79EF|33|jfkey|0\r\n");
     openWindow();
     showList(1);
     clickElement(*pane("Web3"), "a[href=\"open://3\"]");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl() != "0"; }));
-    EXPECT_EQ(window->downurl(), "velojf://33$$$jfkey$$$%u79EF");
-    EXPECT_EQ(window->CurrentTab(), 7);
+    ASSERT_TRUE(waitUntil([&] { return currentGame().has_value(); }));
+    EXPECT_EQ(currentGame(), (Record{"%u79EF", "33", "jfkey", PointsGame}));
+    EXPECT_TRUE(tabPage(1)->isVisible());
     EXPECT_EQ(firstLine(home().read("app/date_n.dat")), "%u79EF|33|jfkey|0");
 
-    window->titleButtonClicked(8);
+    press(TitleSlot::ListTab);
     pane("Web3")->navigate("open://1/"); // the engine may hand the link over with a "/"
-    EXPECT_TRUE(waitUntil([&] { return window->downurl() == "veloflash://1$$$a$$$A"; }));
+    EXPECT_TRUE(waitUntil([&] { return currentGame() == Record{"A", "1", "a", OrdinaryGame}; }));
 }
 
 TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
@@ -84,7 +84,7 @@ TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
     MessageBox::clearShown();
     pane("Web3")->navigate("open://9");
     pane("Web3")->navigate("open://x");
-    EXPECT_EQ(window->downurl(), "0");
+    EXPECT_FALSE(currentGame());
     EXPECT_TRUE(MessageBox::shown().empty());
 
     MessageBox::queueAnswer(QMessageBox::Ok);
@@ -93,7 +93,7 @@ TEST_F(ListPanelTest, EntriesWithoutARecordOrAFileBehindThem)
     EXPECT_EQ(MessageBox::shown().back().text, "当前下载的游戏文件不存在，可能已经被你删除。");
     EXPECT_EQ(MessageBox::shown().back().title, "Tamsa游戏盒");
     EXPECT_EQ(home().read("app/date_d.dat"), "H|6|6|1\r\n");
-    EXPECT_EQ(window->downurl(), "0");
+    EXPECT_FALSE(currentGame());
 }
 
 TEST_F(ListPanelTest, DeletingADownloadRemovesItsFileThenItsLine)
@@ -132,7 +132,6 @@ TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
 
     clickElement(*pane("Web3"), "a[href=\"open://2\"]", {}, Qt::RightButton);
     ASSERT_TRUE(waitUntil([&] { return menus.count() == 1; }, 5000));
-    EXPECT_EQ(window->ContextLink(), "open://2");
     closePopups();
 
     // The delete link shows only while the pointer is over its entry; show it the page's way.
@@ -141,11 +140,13 @@ TEST_F(ListPanelTest, RightClickOnAnEntryOffersTheEntryMenuAndNowhereElse)
     clickPane(*pane("Web3"), QPoint(200, 300), Qt::RightButton); // empty space
     settleFor(1000);
     EXPECT_EQ(menus.count(), 1);
-    EXPECT_EQ(window->ContextLink(), "open://2");
 
-    // The entry menu's two actions act on the remembered entry.
-    window->deleteContextEntry();
-    EXPECT_EQ(home().read("app/date_n.dat"), "A|1|a|1\r\n");
+    // The entry menu's two actions act on the entry under the right-click that opened it.
+    choose("c_f");
+    ASSERT_TRUE(waitUntil([&] { return currentGame() == Record{"B", "2", "b", OrdinaryGame}; }));
+    EXPECT_EQ(home().read("app/date_n.dat"), "B|2|b|1\r\nA|1|a|1\r\n"); // played: it moved to the top
+    choose("c_shan");
+    EXPECT_EQ(home().read("app/date_n.dat"), "B|2|b|1\r\n");
 }
 
 TEST_F(ListPanelTest, ClearingAListAsksFirst)
@@ -181,13 +182,9 @@ TEST_F(ListPanelTest, ClearingAListAsksFirst)
 TEST_F(ListPanelTest, AddingToFavourites)
 {
     openWindow();
-    MessageBox::queueAnswer(QMessageBox::Ok);
-    window->addToFavourites();
-    EXPECT_EQ(MessageBox::shown().back().text, "当前没有游戏");
-
     writeRecords(ListKind::Favourites, "X|9|x|1\r\nB|2|b|1\r\n");
     pane("Web1")->navigate("veloflash://0002$$$b$$$%u6D4B/");
-    window->toolClicked(3);
+    press(ToolSlot::Favourite);
     EXPECT_EQ(home().read("app/date_c.dat"), "%u6D4B|2|b|1\r\nX|9|x|1\r\n");
     EXPECT_EQ(context->tray().record().balloonText, "已添加到收藏!%u6D4B");
 }

@@ -31,7 +31,7 @@ void MainWindowTest::SetUp()
     ASSERT_TRUE(portal().isListening());
     portalBase = portal().baseUrl();
     QFile::remove(home().file(Settings::kFileName));
-    const Records records(home().file("app"));
+    Records records(home().file("app"));
     for (ListKind list : kListKinds) {
         QFile::remove(records.recordPath(list));
         QFile::remove(records.pagePath(list));
@@ -68,9 +68,9 @@ void MainWindowTest::waitForPortalPage()
 
 void MainWindowTest::writeRecords(ListKind list, const QByteArray &lines)
 {
-    const Records records(home().file("app"));
+    Records records(home().file("app"));
     ASSERT_TRUE(replaceFile(records.recordPath(list), lines));
-    records.BuildListPage(list);
+    records.buildListPage(list);
 }
 
 bool MainWindowTest::portalWasAsked(const QString &target) const

@@ -4,8 +4,10 @@
 #include "chrome/click_label.h"
 #include "chrome/skin_button.h"
 #include "context/app_context.h"
+#include "mainwindow/game_view.h"
 #include "mainwindow/main_window.h"
 
+#include <QAction>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,16 @@ protected:
     SkinButton *titleButton(int i) const { return control<SkinButton>(QString("npc_%1").arg(i)); }
     QWidget *tabPage(int i) const { return control(QString("zz_%1").arg(i)); }
     ClickLabel *listLabel(int i) const { return control<ClickLabel>(QString("lc_%1").arg(i)); }
+    GameView *gameView() const { return control<GameView>("zz_1"); }
+    // The game in the game view, once opened; nothing before the first game.
+    std::optional<Record> currentGame() const { return gameView()->currentGame(); }
+    // A tool or title button pressed, as a click on it presses it.
+    void press(ToolSlot slot) const { emit tool(int(slot))->clicked(); }
+    void press(TitleSlot slot) const { emit titleButton(int(slot))->clicked(); }
+    // A menu entry chosen, by its object name ("shengji", "qsoft", "c_shan" …).
+    void choose(const char *action) const { control<QAction>(action)->trigger(); }
+    // The portal's load failed: the error panel holds its text (whichever tab shows).
+    bool portalFailed() const { return label("webe")->text().startsWith("Error"); }
     // Writes a list's record file and builds its page, as a change by the client would.
     static void writeRecords(ListKind list, const QByteArray &lines);
     // Whether the portal's request log holds a line that starts with `target`.

@@ -65,7 +65,7 @@ protected:
     // game played.
     void expectPlaying(const QByteArray &path, QColor colour = Qt::red)
     {
-        const LocalGame game = localGameFor(path);
+        const Record game = localGameFor(path);
         ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address() == home().file("app/flash.htm?" + game.address); }))
             << pane("Web2")->address().toStdString();
         EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), colour, 0.3).isEmpty(); }, 20000))
@@ -97,7 +97,7 @@ TEST_F(MovieFiles, ADroppedOrHandedOverMoviePlaysAndLandsInTheLists)
         const QByteArray path = addMovie(QByteArray(way) + " game.swf");
         open(path);
         expectPlaying(path);
-        EXPECT_EQ(window->CurrentTab(), 7);
+        EXPECT_TRUE(tabPage(1)->isVisible());
     }
 
     // A movie of several files: kept as a favourite and by the download tool with the file it
@@ -108,7 +108,7 @@ TEST_F(MovieFiles, ADroppedOrHandedOverMoviePlaysAndLandsInTheLists)
     const QByteArray multi = addMovie("multi.swf", builtGame("test-multi.swf"));
     window->openMovieFile(multi);
     expectPlaying(multi, Qt::green);
-    const LocalGame game = localGameFor(multi);
+    const Record game = localGameFor(multi);
     const QByteArray record = (game.name + "|" + game.id + "|" + game.address + "|1").toUtf8();
     QTest::mouseClick(tool(int(ToolSlot::Favourite)), Qt::LeftButton);
     EXPECT_EQ(firstLine(home().read("app/date_c.dat")), record);

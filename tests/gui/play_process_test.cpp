@@ -168,7 +168,7 @@ TEST_F(PlayProcess, AMovieOnTheCommandLinePlaysInANewOrTheRunningClient)
     for (const char *name : {"first game.swf", "second game.swf"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(GAMEBOX_GAMES_DIR "/1001.swf"), movies.filePath(name)));
     const auto recorded = [&](const char *name) {
-        const LocalGame game = localGameFor(QFile::encodeName(movies.filePath(name)));
+        const Record game = localGameFor(QFile::encodeName(movies.filePath(name)));
         return home.read("app/date_n.dat").startsWith((game.name + "|" + game.id + "|" + game.address + "|1\r\n").toUtf8());
     };
     QProcess &first = start({"first game.swf"}, movies.path());

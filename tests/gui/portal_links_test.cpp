@@ -27,14 +27,14 @@ protected:
     // address: the link's second field; gamePage: what the game pane then asks the portal for.
     void expectGameOpened(const QString &id, const QString &address, const QString &gamePage, const QString &name)
     {
-        ASSERT_TRUE(waitUntil([&] { return window->downurl() != "0"; })) << "no game opened";
-        EXPECT_TRUE(window->downurl().startsWith("veloflash://" + id + "$$$"));
+        ASSERT_TRUE(waitUntil([&] { return currentGame().has_value(); })) << "no game opened";
+        EXPECT_EQ(currentGame()->id, id);
         EXPECT_EQ(firstLine(home().read("app/date_n.dat")),
-                  (window->GameName() + "|" + id + "|" + address + "|1").toUtf8());
-        EXPECT_EQ(UnescapeText(window->GameName()), name);
+                  (gameView()->gameName() + "|" + id + "|" + address + "|1").toUtf8());
+        EXPECT_EQ(UnescapeText(gameView()->gameName()), name);
         EXPECT_TRUE(pageText(home().read("app/n.htm")).contains("<a href=open://1>·" + name + "</a>"));
         EXPECT_EQ(label("yxname")->text(), "当前：在线小游戏 >> " + name + "：");
-        EXPECT_EQ(window->CurrentTab(), 7);
+        EXPECT_TRUE(tabPage(1)->isVisible());
         EXPECT_TRUE(tabPage(1)->isVisible());
         EXPECT_FALSE(tabPage(0)->isVisible());
         EXPECT_TRUE(waitUntil([&] { return portalWasAsked(gamePage); }));
@@ -77,30 +77,30 @@ TEST_F(PortalLinks, LinkFieldsRecordIdsAndSchemes)
     openWindow();
     pane("Web1")->navigate("veloflash://0077$$$tetris$$$%u6D4B/");
     // The opening completes once the game pane's request has left.
-    ASSERT_TRUE(waitUntil([&] { return window->downurl() == "veloflash://0077$$$tetris$$$%u6D4B/"; }));
+    ASSERT_TRUE(waitUntil([&] { return currentGame() == Record{"%u6D4B", "0077", "tetris", OrdinaryGame}; }));
     EXPECT_EQ(firstLine(home().read("app/date_n.dat")), "%u6D4B|77|tetris|1");
     EXPECT_TRUE(waitUntil([&] { return portalWasAsked("/app/app.asp?id=tetris"); }));
 
     // Not a decimal id: the game opens but nothing is recorded.
     pane("Web1")->navigate("veloflash://x1$$$http://127.0.0.1:1/g.swf$$$n");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl().startsWith("veloflash://x1$$$"); }));
+    ASSERT_TRUE(waitUntil([&] { return currentGame() && currentGame()->id == "x1"; }));
     EXPECT_EQ(firstLine(home().read("app/date_n.dat")), "%u6D4B|77|tetris|1");
     EXPECT_TRUE(waitUntil([&] { return portalWasAsked("/flash.htm?http://127.0.0.1:1/g.swf"); }));
 
     // The scheme in capitals is not a game link.
-    const QString before = window->downurl();
+    const std::optional<Record> before = currentGame();
     pane("Web1")->navigate("VELOFLASH://5$$$k$$$n");
     settleFor(1000);
-    EXPECT_EQ(window->downurl(), before);
+    EXPECT_EQ(currentGame(), before);
 }
 
 TEST_F(PortalLinks, PointsGameLinkOpensTheGameRecordedAsKindZero)
 {
     openWindow();
     pane("Web1")->navigate("velojf://12$$$jf$$$%u79EF");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl() == "velojf://12$$$jf$$$%u79EF"; }));
+    ASSERT_TRUE(waitUntil([&] { return currentGame() == Record{"%u79EF", "12", "jf", PointsGame}; }));
     EXPECT_EQ(firstLine(home().read("app/date_n.dat")), "%u79EF|12|jf|0");
-    EXPECT_EQ(window->CurrentTab(), 7);
+    EXPECT_TRUE(tabPage(1)->isVisible());
 }
 
 // The second link comes while the first game's opening still waits for the game pane's request:
@@ -110,13 +110,14 @@ TEST_F(PortalLinks, TwoGamesOpenedAtOnceEndOnTheSecond)
     openWindow();
     pane("Web1")->navigate("veloflash://1001$$$key1001$$$%u7532");
     pane("Web1")->navigate("veloflash://1003$$$click$$$%u4E59");
-    ASSERT_TRUE(waitUntil([&] { return window->downurl() == "veloflash://1003$$$click$$$%u4E59"; }));
+    const Record second{"%u4E59", "1003", "click", OrdinaryGame};
+    ASSERT_TRUE(waitUntil([&] { return currentGame() == second; }));
     settleFor(500);
-    EXPECT_EQ(window->downurl(), "veloflash://1003$$$click$$$%u4E59");
+    EXPECT_EQ(currentGame(), second);
     const QByteArray bothRecorded = "%u4E59|1003|click|1\r\n%u7532|1001|key1001|1\r\n";
     EXPECT_EQ(home().read("app/date_n.dat").left(bothRecorded.size()), bothRecorded);
     EXPECT_EQ(label("yxname")->text(), "当前：在线小游戏 >> 乙：");
-    EXPECT_EQ(window->CurrentTab(), 7);
+    EXPECT_TRUE(tabPage(1)->isVisible());
     EXPECT_TRUE(waitUntil([&] { return pane("Web2")->address().endsWith("/app/app.asp?id=click"); }));
     EXPECT_TRUE(waitUntil([&] { return pane("Webr")->address().endsWith("/app/flash_info.asp?id=1003"); }));
 }
@@ -145,13 +146,13 @@ TEST_F(PortalLinks, GamePaneForwardsGameLinksAndBlocksPopUps)
     };
 
     pane("Web2")->navigate("vepbad://block");
-    EXPECT_EQ(window->pb_ad(), 1);
+    EXPECT_EQ(gameView()->popupsBlocked(), true);
     EXPECT_FALSE(popUpAllowed());
 
     // A game link in the game pane goes to the portal pane, which opens it.
     pane("Web2")->navigate("veloflash://1001$$$key1001$$$b");
-    EXPECT_TRUE(waitUntil([&] { return window->downurl() == "veloflash://1001$$$key1001$$$b"; }));
-    EXPECT_EQ(window->pb_ad(), 0);
+    EXPECT_TRUE(waitUntil([&] { return currentGame() == Record{"b", "1001", "key1001", OrdinaryGame}; }));
+    EXPECT_EQ(gameView()->popupsBlocked(), false);
     ASSERT_TRUE(waitUntil([&] { return portalWasAsked("/app/app.asp?id=key1001"); }));
     settleFor(500);
     EXPECT_TRUE(popUpAllowed());
@@ -171,12 +172,12 @@ TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
     window->openMovieFile(QFile::encodeName(builtGame("test-solid.swf")));
     const QPoint gameCentre = pane("Web2")->mapTo(window.get(), pane("Web2")->rect().center());
     const auto frontAtGame = [&] { return window->childAt(gameCentre); };
-    ASSERT_TRUE(waitUntil([&] { return window->PortalError() == 1; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return portalFailed(); }, 20000));
     EXPECT_TRUE(waitUntil([&] { return colourCoverage(pane("Web2")->grabImage(), Qt::red, 0.5).isEmpty(); }, 20000));
     EXPECT_TRUE(tabPage(1)->isAncestorOf(frontAtGame()));
-    EXPECT_EQ(window->CurrentTab(), 7);
+    EXPECT_TRUE(tabPage(1)->isVisible());
     // The portal tab shows the panel.
-    window->titleButtonClicked(6);
+    press(TitleSlot::PortalTab);
     EXPECT_TRUE(control("zzer")->isAncestorOf(frontAtGame()) || frontAtGame() == control("zzer"));
     EXPECT_TRUE(control("zzer")->isVisible());
     EXPECT_FALSE(tabPage(0)->isVisible());
@@ -188,6 +189,5 @@ TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
     PortalProcess late({"--port", QString::number(port)});
     ASSERT_TRUE(late.isListening());
     QTest::mouseClick(label("webe"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->PortalError(), 0);
     EXPECT_TRUE(waitUntil([&] { return !control("zzer")->isVisible() && tabPage(0)->isVisible(); }, 20000));
 }

@@ -47,7 +47,7 @@ bool stackedInOrder(const QList<QWidget *> &bottomUp)
 
 } // namespace
 
-class SettingsDialog : public MainWindowTest {
+class SettingsDialogTest : public MainWindowTest {
 protected:
     static void SetUpTestSuite() { desktop_ = new TestDesktop; }
     static void TearDownTestSuite() { delete desktop_; }
@@ -92,9 +92,9 @@ protected:
     static TestDesktop *desktop_;
 };
 
-TestDesktop *SettingsDialog::desktop_ = nullptr;
+TestDesktop *SettingsDialogTest::desktop_ = nullptr;
 
-TEST_F(SettingsDialog, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDialog)
+TEST_F(SettingsDialogTest, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDialog)
 {
     openWindow();
     context->settings().write(Setting::CloseQuestion, "1"); // the close button hides
@@ -107,7 +107,7 @@ TEST_F(SettingsDialog, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDia
         choose("about");
         EXPECT_TRUE(waitUntil([this] { return window->windowHandle()->isExposed(); }, 5000));
         EXPECT_FALSE(window->isMinimized());
-        EXPECT_TRUE(window->Topmost() && (window->windowFlags() & Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(part("Pic2")->isVisible() && !part("pic4")->isVisible());
         EXPECT_EQ(part<QLabel>("title_name")->text(), "关于我们");
         EXPECT_EQ(part("lc_0")->palette().color(QPalette::Window), QColor(0xFFFFFF));
@@ -119,7 +119,7 @@ TEST_F(SettingsDialog, AboutBringsBackAMinimisedOrHiddenTopmostWindowBelowTheDia
     }
 }
 
-TEST_F(SettingsDialog, SettingsPageLoadsAppliesWithAltAAndOk)
+TEST_F(SettingsDialogTest, SettingsPageLoadsAppliesWithAltAAndOk)
 {
     context->settings().write(Setting::RestoreSize, "1");
     context->settings().write(Setting::AutoStart, "2");
@@ -147,7 +147,7 @@ TEST_F(SettingsDialog, SettingsPageLoadsAppliesWithAltAAndOk)
     EXPECT_TRUE(file.readAll().contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"));
 }
 
-TEST_F(SettingsDialog, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
+TEST_F(SettingsDialogTest, OneSkinnedDialogAtATimeAndCancelOrCloseWriteNothing)
 {
     openWindow(false);
     const QByteArray before = home().read(Settings::kFileName);

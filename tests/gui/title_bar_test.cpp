@@ -38,7 +38,7 @@ TEST_F(TitleBarTest, FirstCloseAsksOnceYesHidesToTheTray)
 
     const size_t asked = MessageBox::shown().size();
     window->show();
-    window->titleButtonClicked(2);
+    press(TitleSlot::Close);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(MessageBox::shown().size(), asked);
 }
@@ -47,14 +47,14 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
 {
     openWindow();
     MessageBox::queueAnswer(QMessageBox::No);
-    window->titleButtonClicked(2);
+    press(TitleSlot::Close);
     EXPECT_EQ(setting(Setting::CloseToTray), "1");
     EXPECT_FALSE(window->isVisible());
 
     window.reset();
     openWindow(false);
     const size_t asked = MessageBox::shown().size();
-    window->titleButtonClicked(2);
+    press(TitleSlot::Close);
     EXPECT_EQ(MessageBox::shown().size(), asked);
     EXPECT_FALSE(window->isVisible());
 
@@ -62,7 +62,7 @@ TEST_F(TitleBarTest, AnsweringNoQuitsAndTheNextStartDoesNotAsk)
     // bring a hidden window back from: closing minimises instead.
     context->settings().write(Setting::CloseToTray, "2");
     window->show();
-    window->titleButtonClicked(2);
+    press(TitleSlot::Close);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
 }
@@ -73,17 +73,17 @@ TEST_F(TitleBarTest, MaximiseTopmostTabsAndMenu)
     QTest::mouseClick(titleButton(1), Qt::LeftButton);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(titleButton(1)->toolTip(), "还原");
-    EXPECT_TRUE(waitUntil([&] { return window->size() == window->WorkArea().size(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return window->size() == QGuiApplication::primaryScreen()->availableGeometry().size(); }, 5000));
     QTest::mouseClick(titleButton(1), Qt::LeftButton);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(titleButton(1)->toolTip(), "最大化");
 
-    window->titleButtonClicked(4);
-    EXPECT_TRUE(window->Topmost());
+    press(TitleSlot::Topmost);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(titleButton(4)->toolTip(), "取消置顶");
-    window->titleButtonClicked(4);
-    EXPECT_FALSE(window->Topmost());
+    press(TitleSlot::Topmost);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(titleButton(4)->toolTip(), "置顶");
 
     // The keys go with the page shown, to its pane (not to the ad strip or a hidden page).
@@ -101,7 +101,7 @@ TEST_F(TitleBarTest, MaximiseTopmostTabsAndMenu)
     EXPECT_TRUE(titleButton(8)->isEnabled());
 
     QSignalSpy menu(window.get(), &MainWindow::mainMenuRequested);
-    window->titleButtonClicked(5);
+    press(TitleSlot::Menu);
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu.first().first().toPoint(), window->mapToGlobal(titleButton(5)->pos() + QPoint(-17, 23)));
 

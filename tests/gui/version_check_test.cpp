@@ -49,7 +49,7 @@ protected:
             waitForPortalPage();
     }
     bool waitForCheck() { return waitUntil([this] { return fetched->count() > 0; }, 30000); }
-    const VersionCheck &check() const { return window->versionCheck(); }
+    const VersionCheck &check() const { return (*window->findChild<VersionCheck *>()); }
 
     std::unique_ptr<QSignalSpy> fetched;
 };
@@ -114,7 +114,7 @@ TEST_F(VersionCheckTest, ManualCheckAnswersFromWhatTheAutomaticOneRead)
     openWatched(false);
     // Before the automatic check has read anything.
     MessageBox::queueAnswer(QMessageBox::Ok);
-    window->checkForUpdate();
+    choose("shengji");
     ASSERT_EQ(MessageBox::shown().size(), 1u);
     EXPECT_EQ(MessageBox::shown().back().title, "提示：");
     EXPECT_EQ(MessageBox::shown().back().text, "你现在使用的是最新版本，无需升级！");
@@ -125,14 +125,14 @@ TEST_F(VersionCheckTest, ManualCheckAnswersFromWhatTheAutomaticOneRead)
     ASSERT_TRUE(waitForCheck());
     EXPECT_EQ(MessageBox::shown().size(), 1u);
     MessageBox::queueAnswer(QMessageBox::No);
-    window->checkForUpdate();
+    choose("shengji");
     ASSERT_EQ(MessageBox::shown().size(), 2u);
     EXPECT_EQ(MessageBox::shown().back().text, "检测到最新版本 abc ,你需要现在升级吗？");
     EXPECT_EQ(MessageBox::shown().back().title, "Tamsa游戏盒提示：");
     EXPECT_TRUE(window->isVisible());
 
     MessageBox::queueAnswer(QMessageBox::Yes);
-    window->checkForUpdate();
+    choose("shengji");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(opened, QStringList{portalBase + "update/setup.exe"});
 }
@@ -201,7 +201,7 @@ TEST_F(VersionCheckTest, UnusableAnswersChangeNothingAndNeverHoldTheWindow)
         EXPECT_EQ(check().latestVersion(), "");
         EXPECT_EQ(check().exitRecommendation(), "");
         EXPECT_EQ(topLevel("adsb"), nullptr);
-        window->quitClient();
+        choose("qsoft");
         EXPECT_EQ(topLevel("ba4"), nullptr);
         window.reset();
     }

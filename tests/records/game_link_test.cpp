@@ -35,6 +35,22 @@ TEST(GameLink, SchemeIsCaseSensitive)
     EXPECT_EQ(gameLinkScheme("http://veloflash://"), "");
 }
 
+// The portal's and the game page's links: what each opens, if anything.
+TEST(GameLink, LinksBecomeGamesOfTheirScheme)
+{
+    EXPECT_EQ(gameFromLink("veloflash://0077$$$tetris$$$%u6D4B/", "old"), (Record{"%u6D4B", "0077", "tetris", OrdinaryGame}));
+    EXPECT_EQ(gameFromLink("velojf://12$$$jf$$$%u79EF", "old"), (Record{"%u79EF", "12", "jf", PointsGame}));
+    // Without a name field the game keeps the name of the one before.
+    EXPECT_EQ(gameFromLink("veloflash://11$$$k", "first"), (Record{"first", "11", "k", OrdinaryGame}));
+    EXPECT_EQ(gameFromLink("veloflash://5", "n"), (Record{"n", "5", "", OrdinaryGame}));
+    // A page never opens a file of the player's own, nor a link longer than any game's.
+    EXPECT_FALSE(gameFromLink("veloflash://-7$$$file:///etc/x.swf$$$x", "n"));
+    EXPECT_FALSE(gameFromLink("velojf://-1$$$file:///g/a.swf$$$x", "n"));
+    EXPECT_FALSE(gameFromLink("veloflash://1$$$a$$$" + QString(kLongestGameLink, 'n'), "n"));
+    EXPECT_FALSE(gameFromLink("VELOFLASH://5$$$k$$$n", "n"));
+    EXPECT_FALSE(gameFromLink("http://h/g.swf", "n"));
+}
+
 TEST(GameLink, RecordIdsAreDecimal32Bit)
 {
     EXPECT_EQ(recordId("0077"), "77");

@@ -15,7 +15,7 @@ TEST(ListChoice, EachListHasItsFilesAndCap)
         {ListKind::Favourites, "date_c.dat", "c.htm", 100},
         {ListKind::Downloads, "date_d.dat", "d.htm", 2000},
     };
-    const Records records("/home/a/app");
+    Records records("/home/a/app");
     for (const Case &c : cases) {
         EXPECT_STREQ(listInfo(c.list).recordFile, c.recordFile);
         EXPECT_STREQ(listInfo(c.list).page, c.page);

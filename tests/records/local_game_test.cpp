@@ -24,7 +24,7 @@ void writeBytes(const QByteArray &path, const QByteArray &bytes)
 
 } // namespace
 
-TEST(LocalGame, EveryNameTravelsThroughALinkAndARecordIntact)
+TEST(LocalGame, EveryNameTravelsThroughARecordIntact)
 {
     const QList<QByteArray> paths{"/g/plain.swf", "/g/with space/a b.SWF", "/g/quote'\"`.swf", "/g/100%.swf",
                                   "/g/$$$ x $$$.swf", "/g/a|b|c.swf", "/g/\xff\xfe-not-utf8.swf",
@@ -32,16 +32,11 @@ TEST(LocalGame, EveryNameTravelsThroughALinkAndARecordIntact)
     QSet<QString> ids;
     for (const QByteArray &path : paths) {
         SCOPED_TRACE(path.toStdString());
-        const LocalGame game = localGameFor(path);
+        const Record game = localGameFor(path);
         EXPECT_TRUE(isLocalGameId(game.id));
         EXPECT_EQ(localGameFor(path).id, game.id) << "the same file keeps its id";
         ids.insert(game.id);
-        // Split as a list splits a link, and stored as a record's fields: nothing comes apart.
-        const GameLinkFields fields = splitGameLink(game.link(), kGameScheme);
-        EXPECT_EQ(fields.id, game.id);
-        EXPECT_EQ(fields.address, game.address);
-        EXPECT_EQ(fields.name, game.name);
-        EXPECT_TRUE(isLocalGameLink(game.link()));
+        // Stored as a record's fields, nothing comes apart.
         for (const QString &field : {game.address, game.name})
             EXPECT_FALSE(field.contains('|') || field.contains(' ') || field.contains("$$$")) << field.toStdString();
         EXPECT_EQ(localGamePath(game.address), path);
@@ -54,7 +49,6 @@ TEST(LocalGame, EveryNameTravelsThroughALinkAndARecordIntact)
     // Portal ids are never the player's, and a portal's file address opens nothing local.
     for (const char *id : {"7", "0", "007", "x", ""})
         EXPECT_FALSE(isLocalGameId(id)) << id;
-    EXPECT_FALSE(isLocalGameLink("veloflash://7$$$file:///etc/x.swf$$$x"));
     EXPECT_FALSE(localGamePath("http://h/x.swf").has_value());
     EXPECT_FALSE(localGamePath("file://host/x.swf").has_value());
 }

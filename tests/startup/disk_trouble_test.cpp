@@ -40,9 +40,9 @@ protected:
         if (!disk.mounted())
             GTEST_SKIP() << disk.skipReason().toStdString();
         StartUp(programFolder(), settings);
-        records.AddRecord(ListKind::RecentlyPlayed, "%u8D2A", "1", "1", 1);
-        records.AddRecord(ListKind::RecentlyPlayed, "%u86C7", "2", "2", 0);
-        records.AddRecord(ListKind::Favourites, "fav", "3", "3", 1);
+        records.addRecord(ListKind::RecentlyPlayed, {"%u8D2A", "1", "1", OrdinaryGame});
+        records.addRecord(ListKind::RecentlyPlayed, {"%u86C7", "2", "2", PointsGame});
+        records.addRecord(ListKind::Favourites, {"fav", "3", "3", OrdinaryGame});
         before = disk.snapshot();
         ASSERT_TRUE(before.contains("app/n.htm"));
     }
@@ -50,10 +50,10 @@ protected:
     // Every change the client makes to its files, each expected to fail.
     void changeEverything()
     {
-        records.AddRecord(ListKind::RecentlyPlayed, "new", "9", "9", 1);
-        records.RemoveRecord(ListKind::RecentlyPlayed, 1);
-        records.Clear(ListKind::Favourites);
-        records.BuildListPage(ListKind::Downloads);
+        records.addRecord(ListKind::RecentlyPlayed, {"new", "9", "9", OrdinaryGame});
+        records.removeRecord(ListKind::RecentlyPlayed, 1);
+        records.clear(ListKind::Favourites);
+        records.buildListPage(ListKind::Downloads);
         EXPECT_FALSE(settings.write(Setting::CloseToTray, "1"));
         EXPECT_FALSE(settings.write(Setting::SavedWidth, "20000"));
         EXPECT_FALSE(settings.write(Setting::Portal, "http://new/")); // a key the file lacks
@@ -77,7 +77,7 @@ TEST_F(DiskTrouble, AFullDiskKeepsEveryFileAsItWas)
 
     // Room again: the next change goes through.
     disk.freeSpace();
-    records.AddRecord(ListKind::RecentlyPlayed, "new", "9", "9", 1);
+    records.addRecord(ListKind::RecentlyPlayed, {"new", "9", "9", OrdinaryGame});
     EXPECT_TRUE(disk.snapshot().value("app/date_n.dat").startsWith("new|9|9|1\r\n%u86C7|2|2|0\r\n"));
     EXPECT_TRUE(settings.write(Setting::CloseToTray, "1"));
     EXPECT_EQ(settings.text(Setting::CloseToTray), "1");
@@ -89,13 +89,13 @@ TEST_F(DiskTrouble, ADiskThatFillsMidWayThroughAChangeKeepsTheOldFile)
     for (const qint64 room : {4096, 8192, 12288}) {
         SCOPED_TRACE(room);
         disk.freeSpace();
-        records.AddRecord(ListKind::RecentlyPlayed, "%u8D2A", "1", "1", 1);
+        records.addRecord(ListKind::RecentlyPlayed, {"%u8D2A", "1", "1", OrdinaryGame});
         for (int i = 0; i < 300; ++i)
-            records.AddRecord(ListKind::Downloads, "g" + QString::number(i), QString::number(100 + i), "a", 1);
+            records.addRecord(ListKind::Downloads, {"g" + QString::number(i), QString::number(100 + i), "a", OrdinaryGame});
         const QMap<QString, QByteArray> full = disk.snapshot();
         disk.fill(room);
-        records.AddRecord(ListKind::Downloads, "new", "9", "9", 1);
-        records.RemoveRecord(ListKind::Downloads, 5);
+        records.addRecord(ListKind::Downloads, {"new", "9", "9", OrdinaryGame});
+        records.removeRecord(ListKind::Downloads, 5);
         const QMap<QString, QByteArray> after = disk.snapshot();
         for (const char *name : {"app/date_d.dat", "app/d.htm"}) {
             // Either file may have fitted; neither may be cut short.

@@ -26,7 +26,7 @@ struct Art {
 std::vector<ButtonFaceState> statesOf(SkinButtonId id)
 {
     const std::vector<ButtonFaceState> toggleOffAndOn{{false, false}, {false, true}};
-    if (id.group == SkinButtonId::Npc) {
+    if (id.group == SkinButtonId::Title) {
         if (id.index == 1)
             return {{false, false}, {true, false}};
         if (id.index == 4)
@@ -229,7 +229,7 @@ std::array<QImage, kSkinStripCount> drawSkinStrips(int scale)
         if (face)
             cells.insert({{face->strip, face->cell.x(), face->cell.y()}, {face->cell, art, look}});
     };
-    for (auto group : {SkinButtonId::Npc, SkinButtonId::Tool}) {
+    for (auto group : {SkinButtonId::Title, SkinButtonId::Tool}) {
         for (int index = 0; index <= 9; ++index) {
             const SkinButtonId id{group, index};
             if (!id.isValid())

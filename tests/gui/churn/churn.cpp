@@ -2,6 +2,8 @@
 
 #include "base/program_folder.h"
 #include "browser/browser_pane.h"
+#include "chrome/click_label.h"
+#include "chrome/skin_button.h"
 #include "chrome/window_size.h"
 #include "dialogs/message_box.h"
 #include "dialogs/settings_dialog.h"
@@ -10,6 +12,7 @@
 #include "settings/settings.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -33,15 +36,16 @@ private:
     // veloflash:// (or velojf:// for a points game) + id $$$ address $$$ name.
     QString link(int id, bool downloadable, bool points = false) const
     {
-        const QString address = downloadable ? window_->portalBase() +
+        const QString address = downloadable ? settings_.portalBase() +
                                                    QString("test/slow?size=%1&ms=30&head=FWS&x=.swf").arg(gameSizeForId(id))
                                              : QString::number(id);
         return QString(points ? "velojf://" : "veloflash://") + QString::number(id) + "$$$" + address +
                "$$$%u6E38%u620F" + QString::number(id);
     }
 
-    // The portal pane, as the popup menus reach it.
-    BrowserPane &portal() { return static_cast<MenuHost &>(*window_).portalPane(); }
+    BrowserPane &portal() { return *window_->findChild<BrowserPane *>("Web1"); }
+    // A skinned button or a label clicked, by its object name.
+    template <class Control> void click(const QString &name) { emit window_->findChild<Control *>(name)->clicked(); }
 
     void step()
     {
@@ -55,15 +59,15 @@ private:
             portal().navigate(link(id, false, below(5) == 0));
         } else if (roll < 55) {
             portal().navigate(link(id, true));
-            window_->toolClicked(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download));
+            click<SkinButton>(QString("c_z_%1").arg(int(roll < 45 ? ToolSlot::Favourite : ToolSlot::Download)));
         } else if (roll < 80) {
-            window_->lc_Click(below(3));
+            click<ClickLabel>(QString("lc_%1").arg(below(3)));
             if (auto *lists = window_->findChild<ListPanel *>())
                 lists->pane()->navigate("delk://" + QString::number(1 + below(30)));
         } else if (roll < 82) {
-            window_->lc_Click(below(3));
+            click<ClickLabel>(QString("lc_%1").arg(below(3)));
             MessageBox::queueAnswer(QMessageBox::Yes);
-            window_->clearList();
+            click<ClickLabel>("shan_name");
         } else if (roll < 92) {
             applySettings();
         } else if (roll < 97) {
@@ -76,9 +80,8 @@ private:
 
     void applySettings()
     {
-        SettingsDialog *dialog = window_->settingsDialog();
-        dialog->show();
-        dialog->lc_Click(1);
+        window_->findChild<QAction *>("shezhi")->trigger(); // the settings page of the dialog
+        auto *dialog = window_->findChild<SettingsDialog *>();
         for (int i = 0; i < kSettingsBoxCount; ++i) {
             // The close box stays checked: the close question must hide, never quit.
             auto *box = dialog->findChild<QAbstractButton *>(QString("Check1_%1").arg(i));
@@ -95,7 +98,7 @@ private:
             return; // would quit
         if (settings_.closeQuestionPending())
             MessageBox::queueAnswer(QMessageBox::Yes);
-        window_->titleButtonClicked(int(TitleSlot::Close));
+        click<SkinButton>(QString("npc_%1").arg(int(TitleSlot::Close)));
     }
 
     QPointer<MainWindow> window_;

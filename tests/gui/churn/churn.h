@@ -6,15 +6,15 @@ class MainWindow;
 
 // Changes the lists, downloads games and writes settings at random, back to back, so that the
 // crash test can kill the process in the middle of any of these writes. Each change goes
-// through the window's public operations, as a player's click would:
-//   a game link in the portal pane    portalPane().navigate → link dispatch → AddRecord(RecentlyPlayed)
-//   the favourites and download tools a downloadable game opened the same way, then
-//                                     c_z_click(3), c_z_click(5) → shoucang, xiazai → dl
-//   a delete link in a list page      lc_Click, the list pane navigated to "delk://n"
-//   the clear label, answered yes     shan_name_Click → Clear (and flash/*.swf for downloads)
-//   the settings dialog's Apply       settingsDialog(), its Check1 boxes and cmdApply clicked
+// through the window's controls (by object name), as a player's click would:
+//   a game link in the portal pane    the pane navigated → the link policy → addRecord(RecentlyPlayed)
+//   the favourites and download tools a downloadable game opened the same way, then the tools
+//                                     c_z_3 and c_z_5 pressed → favourites, the game download
+//   a delete link in a list page      a list label lc_n, the list pane navigated to "delk://n"
+//   the clear label, answered yes     shan_name → clear (and flash/*.swf for downloads)
+//   the settings dialog's Apply       the menu's "shezhi", its Check1 boxes and cmdApply clicked
 //   a border resize's saved size      saveWindowSize
-//   the close question, "to the tray" npc_Click(2), then the window is shown again
+//   the close question, "to the tray" npc_2 pressed, then the window is shown again
 // Games come from the test portal that config.ini names (its /test/slow route), with ids
 // 1 to 40 and a size that follows from the id (see gameSizeForId).
 void startChurn(MainWindow &window, quint32 seed);
