@@ -11,8 +11,6 @@
 #include "mainwindow/list_panel.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_parts.h"
-#include "records/game_link.h"
-#include "records/local_game.h"
 
 void MainWindow::buildControls()
 {

@@ -4,7 +4,6 @@
 
 #include "dialogs/message_box.h"
 #include "mainwindow/game_view.h"
-#include "records/game_link.h"
 #include "records/local_game.h"
 #include "shell/window_front.h"
 #include "startup/command_line.h"
