@@ -71,8 +71,7 @@ TEST_P(RealGames, DrawsFromThePortalAndFromFlashFolder)
     ASSERT_TRUE(waitUntil([&] { return runJs(*pane("Web1"), "!!document.querySelector('" + link + "')").toBool(); }));
     const QString linkText = runJs(*pane("Web1"), "document.querySelector('" + link + "').getAttribute('href')").toString();
     clickElement(*pane("Web1"), link);
-    // The window's first game starts the game pane's renderer: under load that alone took 15 s.
-    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address().startsWith(portalBase + "flash.htm?"); }, 45000));
+    ASSERT_TRUE(waitUntil([&] { return pane("Web2")->address().startsWith(portalBase + "flash.htm?"); }));
     const QImage online = drawnStage(game.moving);
     if (game.loads) {
         EXPECT_TRUE(portalServedCorpus(game.folder() + "/" + game.loads)) << "the movie did not load its file";

@@ -42,6 +42,10 @@ QPoint elementCentre(BrowserPane &pane, const QString &selector, const QString &
                 "     under !== null && (under === e || e.contains(under));"
                 " return [o.x + x, o.y + y, reached]; })()")
             .arg(frameElement, selector);
+    // From its navigation until its first paint is on the screen, a document's widget drops
+    // input (the engine's guard against clicks on content nobody has seen yet). Under load that
+    // paint comes seconds after the layout that elementFromPoint already answers from.
+    waitUntil([&] { return runJs(pane, "performance.getEntriesByType('paint').length > 0").toBool(); }, 15000);
     QVariantList found;
     waitUntil(
         [&] {
