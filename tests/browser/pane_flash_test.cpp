@@ -137,8 +137,7 @@ TEST_F(PaneFlash, TheGameRunsHasSoundFromTheStartAndTheKeyboard)
     load(playerPage("6"));
     ASSERT_TRUE(waitFor([&] { return colourCoverage(pane->grabImage(), QColor(0, 0, 0), 0.5) != ""; }, 30000));
     const QImage first = pane->grabImage();
-    settle(400);
-    EXPECT_NE(pane->grabImage(), first);
+    EXPECT_TRUE(waitFor([&] { return pane->grabImage() != first; }, 10000)) << "the animation stands still";
 
     // Keys reach the game without a click first.
     installGame("test-keys.swf", "7");

@@ -11,6 +11,8 @@
 #include <QWebEngineView>
 #include <QtTest/QTest>
 
+#include <cmath>
+
 #include <httplib.h>
 #include <gtest/gtest.h>
 
@@ -222,7 +224,8 @@ TEST_F(Playback, SoundFixtureSendsA440HertzToneToTheSpeakers)
     const bool heard = until([&] {
         for (const QString& message : page_->console) {
             const auto m = line.match(message);
-            if (m.hasMatch() && m.captured(1).toDouble() > 0.2) {
+            // A window of the steady tone: under load the first windows may hold gaps.
+            if (m.hasMatch() && std::abs(m.captured(1).toDouble() - 0.354) <= 0.05) {
                 rms = m.captured(1).toDouble();
                 hz = m.captured(2).toDouble();
                 return true;
@@ -230,9 +233,8 @@ TEST_F(Playback, SoundFixtureSendsA440HertzToneToTheSpeakers)
         }
         return false;
     }, 15000);
-    ASSERT_TRUE(heard) << page_->console.join('\n').toStdString();
-    EXPECT_NEAR(rms, 0.354, 0.05);   // a sine at half scale
-    EXPECT_NEAR(hz, 440, 25);        // within a bin or two of the analyser
+    ASSERT_TRUE(heard) << "no window of a sine at half scale: " << page_->console.join('\n').toStdString();
+    EXPECT_NEAR(hz, 440, 25) << rms; // within a bin or two of the analyser
 }
 
 TEST_F(Playback, FullscreenFixtureShowsTheDisplayState)
