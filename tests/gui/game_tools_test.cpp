@@ -213,6 +213,9 @@ TEST_F(GameTools, AFailedToolClaimsNoSuccess)
 TEST_F(GameTools, MuteInfoPaneAndFullScreen)
 {
     openWindow();
+    // The strip's page loads after the portal's. A navigation made while that load still runs
+    // is reported by the engine as its outcome, so the test breaks the strip once it shows.
+    ASSERT_TRUE(waitUntil([&] { return control("ad_pic")->isVisible(); })) << "the ad strip did not load";
     pane("Web1")->navigate("veloflash://1003$$$click$$$a");
     SoundServer sound; // the face follows the server, so the flip needs one
     if (sound.start().isEmpty()) {
