@@ -8,7 +8,10 @@
 // a minimal page served from another folder, for:
 //   first frame  an ActionScript 2 and an ActionScript 3 movie, each in a program of its own: from
 //                navigate()/load() to the first grab that shows a drawn stage (as the GUI tests
-//                judge one);
+//                judge one); then the same as the session's first game of the whole client,
+//                opened by its game link on the portal pane once the client has started and
+//                rested, from the portal and downloaded (flash/); each with where its time went
+//                (first_frame_phases.h);
 //   animation    an ActionScript 3 movie played for 30 s once drawn: the frames the emulator
 //                drew (animation frames in which the page's canvas was drawn on) per second,
 //                and the share of a core the program's process tree used meanwhile.
@@ -17,10 +20,14 @@
 #include "browser/browser_pane.h"
 #include "browser/engine_renderer.h"
 #include "browser/web_schemes.h"
+#include "first_frame_phases.h"
+#include "mainwindow/client_run.h"
+#include "mainwindow/main_window.h"
 #include "pane_driver.h"
 #include "process_tree.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -39,6 +46,10 @@ namespace {
 const char *const kFirstFrameMovies[] = {"gradients", "tessellation"};
 const char kAnimatedMovie[] = "cube";
 constexpr int kAnimationSeconds = 30;
+// The whole client's game: its id (a downloaded one is flash/<id>.swf) and how long the client
+// rests after its portal page has loaded before the game is opened, as a player looks first.
+const char kWindowGameId[] = "9001";
+constexpr int kWindowRestMs = 4000;
 
 // Counts the animation frames in which the page drew on any canvas, 2D or WebGL; put into
 // every page as its document is created, before the emulator's script can keep the methods.
@@ -74,6 +85,7 @@ QWebEnginePage *withFrameCounter(QWebEnginePage *page)
     counter.setInjectionPoint(QWebEngineScript::DocumentCreation);
     counter.setWorldId(QWebEngineScript::MainWorld);
     page->scripts().insert(counter);
+    insertPhaseClock(page);
     return page;
 }
 
@@ -94,27 +106,36 @@ Player barePlayer()
             withFrameCounter(view->page())};
 }
 
-QVariant evaluate(QWebEnginePage *page, const QString &script)
+// The whole client, started on its program folder and rested; a game opens by its link on the
+// portal pane, as a click on the portal page would open it, and plays in the game pane.
+Player windowPlayer(MainWindow &window)
 {
-    QVariant answer;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &value) {
-        answer = value;
-        done = true;
-    });
-    runUntil([&] { return done; }, 10000);
-    return answer;
+    auto *portal = window.findChild<BrowserPane *>("Web1");
+    auto *game = window.findChild<BrowserPane *>("Web2");
+    bool loaded = false;
+    {
+        QObject waiting;
+        QObject::connect(portal, &BrowserPane::downloadComplete, &waiting, [&] { loaded = true; });
+        runUntil([&] { return loaded; }, 60000);
+    }
+    quietFor(kWindowRestMs);
+    return {[portal](const QString &link) { portal->navigate(link); }, [game] { return game->grabImage(); },
+            withFrameCounter(game->page())};
 }
 
-// Child: opens the url and reports the ms to its first drawn frame.
+// Child: opens the url and reports the ms to its first drawn frame, then where they went.
 int runFirstFrame(const Player &player, const QString &url)
 {
     runUntil([] { return false; }, 500);
     QElapsedTimer clock;
     clock.start();
+    const double navigatedAt = epochMs();
     player.open(url);
     const bool drawn = runUntil([&] { return stageContent(player.grab()).drawn(); }, 60000);
     report("first", drawn ? clock.nsecsElapsed() / 1e6 : -1);
+    const QMap<QString, double> phases = readFirstFramePhases(player.page, navigatedAt);
+    for (auto it = phases.begin(); it != phases.end(); ++it)
+        report(qPrintable("phase " + it.key()), it.value());
     return 0;
 }
 
@@ -124,24 +145,30 @@ int runAnimation(const Player &player, const QString &url)
 {
     player.open(url);
     runUntil([&] { return stageContent(player.grab()).drawn(); }, 60000);
-    evaluate(player.page, "window.drawnFrames = 0");
+    evaluateIn(player.page, "window.drawnFrames = 0");
     report("playing", 0);
     runUntil([] { return false; }, kAnimationSeconds * 1000);
-    report("fps", evaluate(player.page, "window.drawnFrames").toDouble() / kAnimationSeconds);
+    report("fps", evaluateIn(player.page, "window.drawnFrames").toDouble() / kAnimationSeconds);
     return 0;
 }
 
 struct Figures {
     QList<double> first;
+    QMap<QString, double> phases;
     double fps = -1;
     double cpu = -1;
 };
 
 // Starts this program with the arguments and gathers its figures; the CPU of its process tree
-// counts from its "playing" line to its "fps" line.
-Figures measureChild(const QStringList &arguments)
+// counts from its "playing" line to its "fps" line. portal: the client's portal setting;
+// downloaded: a movie the client has as its downloaded game kWindowGameId.
+Figures measureChild(const QStringList &arguments, const QString &portal = {}, const QString &downloaded = {})
 {
-    BenchChild run;
+    BenchChild run(portal);
+    if (!downloaded.isEmpty()) {
+        QDir().mkpath(run.home.filePath("flash"));
+        QFile::copy(downloaded, run.home.filePath(QString("flash/%1.swf").arg(kWindowGameId)));
+    }
     run.start(arguments);
     QProcess &child = run.process;
     Figures figures;
@@ -153,6 +180,8 @@ Figures measureChild(const QStringList &arguments)
             const double value = line.mid(line.indexOf(' ') + 1).toDouble();
             if (line.startsWith("first "))
                 figures.first << value;
+            else if (line.startsWith("phase "))
+                figures.phases[QString::fromUtf8(line.mid(6, line.lastIndexOf(' ') - 6))] = line.mid(line.lastIndexOf(' ') + 1).toDouble();
             else if (line.startsWith("playing ")) {
                 before = treeCpuSeconds(child.processId());
                 clock.start();
@@ -189,16 +218,33 @@ int drive(int rounds)
     const auto clientUrl = [&](const QString &movie) {
         return QString("%1flash.htm?%1games/corpus/%2/test.swf").arg(home, movie);
     };
-    QList<double> ours[2], anchor[2], oursFps, anchorFps, oursCpu, anchorCpu;
+    const auto gameLink = [&](const QString &movie) {
+        return QString("veloflash://%1$$$%2games/corpus/%3/test.swf$$$%u6D4B%u8BD5").arg(kWindowGameId, home, movie);
+    };
+    const auto movieFile = [](const QString &movie) {
+        return QStringLiteral(GAMEBOX_GAMES_DIR "/corpus/") + movie + "/test.swf";
+    };
+    // Per movie: the bare page, one pane, and the whole client's first game from the portal and
+    // from flash/; each with its first frames and its phases over the rounds.
+    enum Side { Bare, Pane, Window, WindowLocal, kSides };
+    const char *const sideNames[kSides] = {"bare page", "one pane", "client, portal", "client, flash/"};
+    QList<double> first[2][kSides], oursFps, anchorFps, oursCpu, anchorCpu;
+    QMap<QString, QList<double>> phases[2][kSides];
     for (int round = 1; round <= rounds; ++round) {
         // Each movie in a program of its own: a first frame with the engine and emulator cold.
-        QStringList clientFirst, bareFirst;
+        QStringList firsts;
         for (int i = 0; i < 2; ++i) {
             const QString movie = kFirstFrameMovies[i];
-            anchor[i] << measureChild({"--bare-first", bare + movie + ".html"}).first.value(0, -1);
-            ours[i] << measureChild({"--client-first", clientUrl(movie)}).first.value(0, -1);
-            bareFirst << QString::number(anchor[i].last(), 'f', 0);
-            clientFirst << QString::number(ours[i].last(), 'f', 0);
+            const Figures runs[kSides] = {measureChild({"--bare-first", bare + movie + ".html"}),
+                                          measureChild({"--client-first", clientUrl(movie)}),
+                                          measureChild({"--window-first", gameLink(movie)}, home),
+                                          measureChild({"--window-first", gameLink(movie)}, home, movieFile(movie))};
+            for (int side = 0; side < kSides; ++side) {
+                first[i][side] << runs[side].first.value(0, -1);
+                firsts << QString::number(first[i][side].last(), 'f', 0);
+                for (auto it = runs[side].phases.begin(); it != runs[side].phases.end(); ++it)
+                    phases[i][side][it.key()] << it.value();
+            }
         }
         const Figures bareRun = measureChild({"--bare-run", bare + kAnimatedMovie + ".html"});
         const Figures clientRun = measureChild({"--client-run", clientUrl(kAnimatedMovie)});
@@ -206,13 +252,31 @@ int drive(int rounds)
         anchorFps << bareRun.fps;
         oursCpu << clientRun.cpu;
         anchorCpu << bareRun.cpu;
-        std::printf("round %d: first frames client %s, bare %s ms | %s: client %.1f fps at %.0f%% CPU,"
-                    " bare %.1f fps at %.0f%% CPU\n",
-                    round, qPrintable(clientFirst.join(' ')), qPrintable(bareFirst.join(' ')),
-                    kAnimatedMovie, clientRun.fps, clientRun.cpu, bareRun.fps, bareRun.cpu);
+        std::printf("round %d: first frames (bare, pane, client portal, client flash/) %s ms | %s: client %.1f fps"
+                    " at %.0f%% CPU, bare %.1f fps at %.0f%% CPU\n",
+                    round, qPrintable(firsts.join(' ')), kAnimatedMovie, clientRun.fps, clientRun.cpu, bareRun.fps,
+                    bareRun.cpu);
     }
-    printRow("first frame, real AS2 movie (corpus gradients), portal page", ours[0], anchor[0], "ms", 0, "<= 1.0x");
-    printRow("first frame, real AS3 movie (corpus tessellation), portal page", ours[1], anchor[1], "ms", 0, "<= 1.0x");
+    for (int i = 0; i < 2; ++i) {
+        const QString movie = QString("real %1 movie (corpus %2)").arg(i == 0 ? "AS2" : "AS3", kFirstFrameMovies[i]);
+        printRow("first frame, " + movie + ", portal page", first[i][Pane], first[i][Bare], "ms", 0, "<= 1.0x");
+        printRow("first frame, " + movie + ", the client's first game, portal page", first[i][Window], first[i][Bare],
+                 "ms", 0, "<= 0.5x");
+        printRow("first frame, " + movie + ", the client's first game, downloaded", first[i][WindowLocal],
+                 first[i][Bare], "ms", 0, "<= 0.5x");
+    }
+    // Where the first frames' time went: each phase's median, as ms from the navigation.
+    for (int i = 0; i < 2; ++i) {
+        for (int side = 0; side < kSides; ++side) {
+            QStringList parts;
+            for (const QString &phase : firstFramePhases() + QStringList{"inflate"}) {
+                const double at = median(phases[i][side].value(phase));
+                parts << phase + " " + (at > 0 ? QString::number(at, 'f', 0) : QString("-"));
+            }
+            std::printf("phases\t%s\t%s\t%s\tfirst frame %.0f\n", kFirstFrameMovies[i], sideNames[side],
+                        qPrintable(parts.join(" | ")), median(first[i][side]));
+        }
+    }
     printRow(QString("frame rate, real AS3 movie (corpus %1) for %2 s").arg(kAnimatedMovie).arg(kAnimationSeconds),
              oursFps, anchorFps, "fps", 1, ">= 0.95x");
     printRow(QString("CPU of the process tree meanwhile, %1 s").arg(kAnimationSeconds), oursCpu, anchorCpu,
@@ -227,6 +291,13 @@ int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString argument = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (mode == "--window-first") {
+        // The client's own run, with none of these arguments: they are not its command line.
+        return runClient(1, argv, [argument](MainWindow &window) {
+            runFirstFrame(windowPlayer(window), argument);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    }
     if (mode.startsWith("--client-") || mode.startsWith("--bare-")) {
         registerWebSchemes();
         QApplication app(argc, argv);

@@ -104,17 +104,24 @@ int drive(int rounds, int clicks)
     const QString requestLog = logFolder.filePath("requests.log");
     QProcess portal;
     const QString base = startDemoPortal(portal, {"--log", requestLog});
-    QList<double> ours, anchor;
+    QList<double> ours, anchor, oursFirst, anchorFirst;
     for (int round = 1; round <= rounds; ++round) {
         const QList<double> bare = runChild("--bare", base, requestLog, clicks);
         const QList<double> client = runChild("--client", base, requestLog, clicks);
         std::printf("round %d: client %s ms | bare view %s ms\n", round, qPrintable(listed(client)),
                     qPrintable(listed(bare)));
+        if (client.isEmpty() || bare.isEmpty())
+            continue;
         ours << median(client);
         anchor << median(bare);
+        oursFirst << client.first();
+        anchorFirst << bare.first();
     }
     printRow("game open: click to the game pane's request, 100 records (median of each round's clicks)", ours, anchor,
              "ms", 1, "<= 1.2x");
+    // The session's first click pays for whatever the game pane sets up on its first use.
+    printRow("game open: the session's first click to the game pane's request", oursFirst, anchorFirst, "ms", 1,
+             "<= 1.2x");
     portal.kill();
     portal.waitForFinished();
     return 0;
