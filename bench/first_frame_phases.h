@@ -2,9 +2,9 @@
 
 // Where a first frame's time goes, read inside the page: a script put into every document at
 // its creation marks, in epoch milliseconds, when the emulator was asked for and when its script
-// ran, the WebAssembly compile, each request (XMLHttpRequest, fetch, and the engine's resource
-// timing for web ones) and the first draw on a canvas. After the frame the child adds how long
-// the page takes to inflate the movie, as the device-font wrapper does with every movie.
+// ran, the WebAssembly compile and each request (XMLHttpRequest, fetch, and the engine's resource
+// timing for web ones). After the frame the child adds how long the page takes to inflate the
+// movie, as the device-font wrapper does with every compressed movie.
 
 #include "bench_support.h"
 
@@ -21,13 +21,13 @@
 // The phases in the order a first frame passes them, each as ms from navigate()/load().
 inline const QStringList &firstFramePhases()
 {
-    static const QStringList phases{"document",      "emulator asked", "emulator ran", "wasm fetched", "wasm compile start",
-                                    "wasm compiled", "movie fetched",  "first draw"};
+    static const QStringList phases{"page fetched",  "page parsed", "emulator asked", "emulator ran", "wasm fetched",
+                                    "wasm compiled", "movie asked", "movie fetched"};
     return phases;
 }
 
 inline const char kPhaseClock[] = R"((() => {
-  const phases = window.benchPhases = { document: performance.timeOrigin };
+  const phases = window.benchPhases = {};
   const requests = window.benchRequests = [];
   const now = () => performance.timeOrigin + performance.now();
   const first = (name) => { if (!(name in phases)) phases[name] = now(); };
@@ -37,7 +37,6 @@ inline const char kPhaseClock[] = R"((() => {
   for (const name of ['instantiate', 'compile', 'instantiateStreaming', 'compileStreaming']) {
     const original = WebAssembly[name];
     if (original) WebAssembly[name] = function (...args) {
-      first('wasm compile start');
       return original.apply(this, args).then((result) => { first('wasm compiled'); return result; });
     };
   }
@@ -60,13 +59,6 @@ inline const char kPhaseClock[] = R"((() => {
       return response;
     });
   };
-  const mark = (proto, names) => { if (!proto) return; for (const name of names) {
-    const original = proto[name];
-    if (original) proto[name] = function (...args) { first('first draw'); return original.apply(this, args); };
-  } };
-  mark(window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype, ['fillRect', 'drawImage', 'fill']);
-  for (const gl of [window.WebGLRenderingContext, window.WebGL2RenderingContext])
-    mark(gl && gl.prototype, ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']);
   window.benchTimeInflate = (url) => {
     const request = new XMLHttpRequest();
     request.open('GET', url, false);
@@ -82,7 +74,10 @@ inline const char kPhaseClock[] = R"((() => {
 })())";
 
 // What the page's clock gathered, with the engine's resource timing of web requests.
-inline const char kPhaseReport[] = R"(JSON.stringify({ phases: window.benchPhases || {},
+inline const char kPhaseReport[] = R"(JSON.stringify({ phases: Object.assign({
+    'page fetched': performance.timeOrigin + performance.getEntriesByType('navigation')[0].responseEnd,
+    'page parsed': performance.timeOrigin + performance.getEntriesByType('navigation')[0].domContentLoadedEventStart },
+    window.benchPhases || {}),
   requests: (window.benchRequests || []).concat(performance.getEntriesByType('resource').map((e) => (
     { url: e.name, start: performance.timeOrigin + e.startTime, end: performance.timeOrigin + e.responseEnd }))) }))";
 
@@ -135,6 +130,13 @@ inline QMap<QString, double> readFirstFramePhases(QWebEnginePage *page, double n
     at["wasm fetched"] = finished("\\.wasm($|\\?)").first;
     const auto [movieEnd, movieUrl] = finished("\\.swf($|\\?)");
     at["movie fetched"] = movieEnd;
+    // The emulator's own request for the movie: the last to start (the local player page reads
+    // the file before it).
+    for (const QJsonValue &value : report["requests"].toArray()) {
+        const QJsonObject request = value.toObject();
+        if (request["url"].toString().contains(QRegularExpression("\\.swf($|\\?)")))
+            at["movie asked"] = std::max(at["movie asked"], request["start"].toDouble() - navigatedAt);
+    }
     at["inflate"] = -1;
     if (!movieUrl.isEmpty()) {
         const QByteArray quoted = QJsonDocument(QJsonArray{movieUrl}).toJson(QJsonDocument::Compact); // ["url"]
