@@ -34,8 +34,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <functional>
@@ -79,12 +77,7 @@ struct Player {
 
 QWebEnginePage *withFrameCounter(QWebEnginePage *page)
 {
-    QWebEngineScript counter;
-    counter.setName("frame-counter");
-    counter.setSourceCode(kFrameCounter);
-    counter.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    counter.setWorldId(QWebEngineScript::MainWorld);
-    page->scripts().insert(counter);
+    insertDocumentScript(page, "frame-counter", kFrameCounter);
     insertPhaseClock(page);
     return page;
 }

@@ -81,15 +81,18 @@ inline const char kPhaseReport[] = R"(JSON.stringify({ phases: Object.assign({
   requests: (window.benchRequests || []).concat(performance.getEntriesByType('resource').map((e) => (
     { url: e.name, start: performance.timeOrigin + e.startTime, end: performance.timeOrigin + e.responseEnd }))) }))";
 
-inline void insertPhaseClock(QWebEnginePage *page)
+// Runs `source` in the page's own world at the creation of every document, before its scripts.
+inline void insertDocumentScript(QWebEnginePage *page, const QString &name, const char *source)
 {
-    QWebEngineScript clock;
-    clock.setName("phase-clock");
-    clock.setSourceCode(kPhaseClock);
-    clock.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    clock.setWorldId(QWebEngineScript::MainWorld);
-    page->scripts().insert(clock);
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(QString::fromUtf8(source));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    page->scripts().insert(script);
 }
+
+inline void insertPhaseClock(QWebEnginePage *page) { insertDocumentScript(page, "phase-clock", kPhaseClock); }
 
 inline QVariant evaluateIn(QWebEnginePage *page, const QString &script)
 {
