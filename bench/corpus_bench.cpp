@@ -78,7 +78,6 @@ struct Player {
 QWebEnginePage *withFrameCounter(QWebEnginePage *page)
 {
     insertDocumentScript(page, "frame-counter", kFrameCounter);
-    insertPhaseClock(page);
     return page;
 }
 
@@ -119,6 +118,7 @@ Player windowPlayer(MainWindow &window)
 // Child: opens the url and reports the ms to its first drawn frame, then where they went.
 int runFirstFrame(const Player &player, const QString &url)
 {
+    insertPhaseClock(player.page); // only here: the animation's figures run without its wrappers
     runUntil([] { return false; }, 500);
     QElapsedTimer clock;
     clock.start();
