@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTest>
 #include <QWebEnginePage>
@@ -197,11 +198,12 @@ TEST_F(PaneFlash, AMissingOrBrokenFileShowsAShortMessage)
 
 // Every way a portal page puts a movie in: each page shows the red test movie in the given
 // part of the pane only if the movie plays (pages that found no plug-in show their text
-// instead), and keeps the other part white.
+// instead), and keeps the other part white. Each movie is asked for once: early, by the loader.
 struct Embedding {
     const char *page;
     QRect movie;
     QRect blank;
+    int movies = 1;
 };
 
 const Embedding kEmbeddings[] = {
@@ -211,7 +213,7 @@ const Embedding kEmbeddings[] = {
     {"swfobject1.html", {20, 20, 360, 260}, {450, 350, 300, 200}},    // version from the description
     {"swfobject2.html", {20, 20, 360, 260}, {450, 350, 300, 200}},    // SWFObject 2.2 embedSWF
     {"later.html", {20, 20, 360, 260}, {450, 350, 300, 200}},         // inserted after the load
-    {"frame_later.html", {420, 320, 360, 260}, {450, 20, 300, 200}},  // the same, in a frame
+    {"frame_later.html", {420, 320, 360, 260}, {450, 20, 300, 200}, 2},  // the same, in a frame
     {"classid.html", {20, 20, 360, 260}, {450, 350, 300, 200}},       // movie "getgame?id=7"
 };
 
@@ -219,8 +221,10 @@ TEST_F(PaneFlash, EveryWayOfEmbeddingPlays)
 {
     for (const Embedding &row : kEmbeddings) {
         showBlank();
+        portal().clearLog();
         load(siteUrl(row.page));
         EXPECT_TRUE(waitForColour(kRed, row.movie)) << row.page;
+        EXPECT_EQ(portal().requestLog().filter(QRegularExpression("test-solid\\.swf|getgame")).size(), row.movies) << row.page;
         EXPECT_EQ(colourCoverage(pane->grabImage().copy(row.blank), QColor(0xff, 0xff, 0xff), 0.9), "") << row.page;
     }
     // A page without Flash does not load the emulator.

@@ -83,21 +83,24 @@ async function uncompressedMovie(bytes) {
     return movie;
 }
 
-// The response itself unless it is a movie with Flash's font names, then the movie renamed.
-async function withFlashFontsRenamed(response) {
+// The movie as the emulator is to get it: inflated where it came compressed (the emulator
+// would inflate it again, more slowly than the engine does), with Flash's font names renamed.
+// Anything else is handed on as it came.
+async function preparedMovie(response) {
     try {
         const type = response.headers.get('Content-Type') || '';
         if (!response.ok || !(/flash/i.test(type) || /\.(swf|spl)$/i.test(new URL(response.url).pathname)))
             return response;
-        const movie = await uncompressedMovie(new Uint8Array(await response.clone().arrayBuffer()));
-        if (!movie || renameFlashFonts(movie) === 0)
+        const bytes = new Uint8Array(await response.clone().arrayBuffer());
+        const movie = await uncompressedMovie(bytes);
+        if (!movie || (renameFlashFonts(movie) === 0 && bytes[0] === 0x46))
             return response;
         // The movie handed over may be the inflated one: the length given for the file is not its.
         const headers = new Headers(response.headers);
         headers.delete('Content-Length');
-        const renamed = new Response(movie, { status: response.status, statusText: response.statusText, headers });
-        Object.defineProperty(renamed, 'url', { value: response.url });
-        return renamed;
+        const prepared = new Response(movie, { status: response.status, statusText: response.statusText, headers });
+        Object.defineProperty(prepared, 'url', { value: response.url });
+        return prepared;
     } catch (error) {
         return response;
     }
@@ -118,7 +121,7 @@ function deviceFontOptions() {
     });
     const fetchMovie = window.fetch;
     window.fetch = function () {
-        return fetchMovie.apply(this, arguments).then(withFlashFontsRenamed);
+        return fetchMovie.apply(this, arguments).then(preparedMovie);
     };
     return { deviceFontRenderer: 'canvas' };
 }

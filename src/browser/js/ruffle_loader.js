@@ -69,19 +69,30 @@ function movieOf(object) {
     return param ? param.getAttribute('value') : null;
 }
 
+// The address of the movie the element plays, as the page gives it.
+function movieAddress(element) {
+    return element.localName === 'embed' ? element.getAttribute('src')
+                                         : element.getAttribute('data') || movieOf(element);
+}
+
 function isFlash(element) {
     switch (element.localName) {
     case 'embed':
-        return playsFlash(element.getAttribute('type'), element.getAttribute('src'));
+        return playsFlash(element.getAttribute('type'), movieAddress(element));
     case 'object':
         return (element.getAttribute('classid') || '').toLowerCase() === flashClassId ||
-            playsFlash(element.getAttribute('type'), element.getAttribute('data') || movieOf(element));
+            playsFlash(element.getAttribute('type'), movieAddress(element));
     }
     return false;
 }
 
+function flashElements(root) {
+    const within = [...root.getElementsByTagName('embed'), ...root.getElementsByTagName('object')];
+    return (root.nodeType === Node.ELEMENT_NODE ? [root, ...within] : within).filter(isFlash);
+}
+
 function flashWithin(root) {
-    return [...root.getElementsByTagName('embed'), ...root.getElementsByTagName('object')].some(isFlash);
+    return flashElements(root).length > 0;
 }
 
 function holdsFlash(node) {
@@ -105,7 +116,44 @@ function hideAccelerationNotice() {
     };
 }
 
-function playFlash() {
+// The movies in view are asked for at once, so that they arrive while the emulator's own
+// script and WebAssembly load rather than after. Each answers the emulator's first request for
+// it; any other request goes out as it came.
+function fetchMoviesAhead(root) {
+    const fetchLater = window.fetch;
+    const early = new Map();
+    for (const element of flashElements(root)) {
+        try {
+            const url = new URL(movieAddress(element), document.baseURI).href;
+            if (!early.has(url)) {
+                const movie = fetchLater.call(window, url);
+                movie.catch(() => {}); // a movie the emulator never asks for fails unheard
+                early.set(url, movie);
+            }
+        } catch (error) {
+            // not an address: the emulator tells the player
+        }
+    }
+    if (early.size === 0)
+        return;
+    window.fetch = function (input, init) {
+        const request = input instanceof Request ? input : null;
+        const method = ((init && init.method) || (request ? request.method : 'GET')).toUpperCase();
+        let url = null;
+        try {
+            url = new URL(request ? request.url : String(input), document.baseURI).href;
+        } catch (error) {
+            // left to the fetch below
+        }
+        const movie = method === 'GET' ? early.get(url) : undefined;
+        if (movie === undefined)
+            return fetchLater.apply(this, arguments);
+        early.delete(url);
+        return movie;
+    };
+}
+
+function playFlash(root) {
     installFetchShim();
     hideAccelerationNotice();
     // A page that brings its own copy of the emulator keeps it; so does a frame that the
@@ -125,6 +173,7 @@ function playFlash() {
             ...deviceFontOptions(),
         },
     };
+    fetchMoviesAhead(root);
     const script = document.createElement('script');
     script.src = ruffleBase + 'ruffle.js';
     (document.head || document.documentElement).appendChild(script);
@@ -135,7 +184,7 @@ const watch = new MutationObserver((records) => {
         for (const node of record.addedNodes) {
             if (holdsFlash(node)) {
                 watch.disconnect();
-                playFlash();
+                playFlash(node);
                 return;
             }
         }
@@ -146,7 +195,7 @@ const watch = new MutationObserver((records) => {
 // parser add every element made a large page's DOMContentLoaded come up to three times later.
 function lookForFlash() {
     if (flashWithin(document))
-        playFlash();
+        playFlash(document);
     else
         watch.observe(document, { childList: true, subtree: true });
 }
