@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +35,8 @@ namespace {
 const char kMenuPolicyScript[] = "tamsa-menu-policy";
 // Time enough for a hidden page's renderer to stop drawing.
 constexpr int kFreezeAfterHideMs = 500;
+// The warm page comes back this long after the window shows, once the window has repainted.
+constexpr int kWarmAfterShowMs = 2000;
 
 QString menuPolicySource(BrowserPane::MenuPolicy policy, const QStringList &clientFrames)
 {
@@ -69,7 +72,11 @@ BrowserPane::BrowserPane(QWidget *parent)
     });
 }
 
-void BrowserPane::navigate(const QString &address) { page_->navigateTo(address); }
+void BrowserPane::navigate(const QString &address)
+{
+    warmSite_.clear();
+    page_->navigateTo(address);
+}
 void BrowserPane::refresh() { page_->triggerAction(QWebEnginePage::Reload); }
 void BrowserPane::goBack() { page_->triggerAction(QWebEnginePage::Back); }
 void BrowserPane::goForward() { page_->triggerAction(QWebEnginePage::Forward); }
@@ -86,7 +93,32 @@ void BrowserPane::setFrozen(bool frozen)
 void BrowserPane::setWindowHidden(bool hidden)
 {
     windowHidden_ = hidden;
+    if (warmSite_.isValid()) {
+        if (hidden)
+            page_->setHtml(QString(), warmSite_); // the emulator goes with its page
+        else
+            QTimer::singleShot(kWarmAfterShowMs, this, [this] {
+                if (warmSite_.isValid() && !windowHidden_)
+                    showWarmPage();
+            });
+    }
     applyLifecycle();
+}
+
+void BrowserPane::warmEmulator(const QUrl &site)
+{
+    if (!page_->url().isEmpty())
+        return;
+    warmSite_ = site;
+    if (!windowHidden_)
+        showWarmPage();
+}
+
+void BrowserPane::showWarmPage()
+{
+    QFile page(":/browser/warm_emulator.html");
+    page.open(QIODevice::ReadOnly);
+    page_->setHtml(QString::fromUtf8(page.readAll()), warmSite_);
 }
 
 // The engine freezes only pages it no longer shows, so the state follows the pane's

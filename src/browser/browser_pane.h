@@ -47,6 +47,11 @@ public:
     // `store`, whichever copy of the game plays. nullptr (or an id that names no game): the
     // emulator keeps saves in the page's own storage.
     void useSaves(SaveStore *store, const QString &gameId);
+    // Until its first navigation the pane shows a page of one empty movie as if it came from
+    // `site`: the renderer process that the site's pages share then has the emulator compiled
+    // when the first game from there starts. Released while the window is hidden, made again
+    // once it shows. A pane that has shown anything is left as it is.
+    void warmEmulator(const QUrl &site);
     // From now on every request of the page other than for its document raises resourceRequested.
     void reportResourceRequests();
 
@@ -79,10 +84,12 @@ protected:
 
 private:
     void applyLifecycle();
+    void showWarmPage();
 
     PaneView *view_;
     BrowserPage *page_;
     MenuPolicy menuPolicy_ = MenuPolicy::Browser;
     bool frozen_ = false;
     bool windowHidden_ = false;
+    QUrl warmSite_; // set while the pane shows, or would show, the warm page
 };

@@ -112,6 +112,11 @@ void GameView::openGame(const Record &game)
     QTimer::singleShot(kGameOpeningWaitMs, this, &GameView::finishOpening);
 }
 
+// In the portal's site, where a session's first game most likely comes from. A second one in
+// the program folder's site, for a downloaded first game, would cost as much memory again
+// (docs/PERFORMANCE.md).
+void GameView::warmEmulator() { gamePane_->warmEmulator(QUrl(portalBase_)); }
+
 void GameView::finishOpening()
 {
     if (const auto game = std::exchange(opening_, std::nullopt))

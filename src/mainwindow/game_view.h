@@ -43,6 +43,8 @@ public:
     // info pane, current game, layout, then gameOpened) waits until the pane's request has left,
     // at most a short while.
     void openGame(const Record &game);
+    // The emulator compiled ahead in the game pane, for the first game (see BrowserPane).
+    void warmEmulator();
     // Completes an opening still waiting; anything acting on the current game calls it first.
     void finishOpening();
 

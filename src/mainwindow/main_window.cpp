@@ -24,6 +24,10 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace {
+constexpr int kWarmEmulatorDelayMs = 1500;
+} // namespace
+
 MainWindow::MainWindow(AppContext &context, const ClientTimings &timings)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
@@ -118,6 +122,8 @@ void MainWindow::loadOtherPages()
     musicPane_->navigate(portalBase_ + "music/");
     adPane_->navigate(portalBase_ + "js/ads/topad.html");
     requestStatistics(statisticsId_);
+    // The first game's emulator is made ready a moment after these pages, not among them.
+    QTimer::singleShot(kWarmEmulatorDelayMs, gameView_, &GameView::warmEmulator);
 }
 
 void MainWindow::requestStatistics(const QString &machineId)

@@ -182,3 +182,25 @@ TEST_F(PaneDocument, OnASoftwareRasteriserTheWindowIsPaintedWithoutOpenGl)
     ASSERT_NE(pane->window()->windowHandle(), nullptr);
     EXPECT_EQ(pane->window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
+
+// Before its first page a pane can hold the emulator compiled for the site's first game: given
+// up while the window is hidden, kept again once it shows, and never over a page the pane shows.
+TEST_F(PaneDocument, AWarmPaneKeepsTheEmulatorOnlyUntilItsFirstPageAndNotWhileHidden)
+{
+    const QUrl site(siteUrl(""));
+    const auto kept = [&] { return js("window.keptEmulator instanceof WebAssembly.Module").toBool(); };
+    pane->warmEmulator(site);
+    EXPECT_TRUE(waitFor(kept, 30000)) << "the warm pane compiled no emulator";
+    pane->setWindowHidden(true);
+    EXPECT_TRUE(waitFor([&] { return !kept(); })) << "a hidden window's pane kept the emulator";
+    pane->setWindowHidden(false);
+    EXPECT_TRUE(waitFor(kept, 30000)) << "the emulator did not come back once the window showed";
+
+    load(siteUrl("counter.html"));
+    js("window.shown = 42");
+    pane->warmEmulator(site);
+    pane->setWindowHidden(true);
+    pane->setWindowHidden(false);
+    settle(3000);
+    EXPECT_EQ(js("window.shown").toInt(), 42) << "the warm page replaced the pane's own";
+}
