@@ -48,9 +48,9 @@ public:
     // emulator keeps saves in the page's own storage.
     void useSaves(SaveStore *store, const QString &gameId);
     // Until its first navigation the pane shows a page of one empty movie as if it came from
-    // `site`: the renderer process that the site's pages share then has the emulator compiled
-    // when the first game from there starts. Released while the window is hidden, made again
-    // once it shows. A pane that has shown anything is left as it is.
+    // `site`, which keeps the emulator compiled in the pane's renderer process: the pane's first
+    // page from that site stays in that process and finds it there. Released while the window
+    // is hidden, made again once it shows. A pane that has shown anything is left as it is.
     void warmEmulator(const QUrl &site);
     // From now on every request of the page other than for its document raises resourceRequested.
     void reportResourceRequests();

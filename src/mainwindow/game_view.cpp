@@ -112,9 +112,9 @@ void GameView::openGame(const Record &game)
     QTimer::singleShot(kGameOpeningWaitMs, this, &GameView::finishOpening);
 }
 
-// In the portal's site, where a session's first game most likely comes from. A second one in
-// the program folder's site, for a downloaded first game, would cost as much memory again
-// (docs/PERFORMANCE.md).
+// In the portal's site, where a session's first game most likely comes from. A downloaded game
+// plays in the renderer process of the program folder's pages (the lists), which no page made
+// this way joins (docs/PERFORMANCE.md).
 void GameView::warmEmulator() { gamePane_->warmEmulator(QUrl(portalBase_)); }
 
 void GameView::finishOpening()

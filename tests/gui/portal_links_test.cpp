@@ -158,6 +158,16 @@ TEST_F(PortalLinks, GamePaneForwardsGameLinksAndBlocksPopUps)
     EXPECT_TRUE(popUpAllowed());
 }
 
+// Before the first game the game pane keeps the emulator compiled among the portal's pages.
+TEST_F(PortalLinks, TheEmulatorIsKeptWhereTheFirstGameWillPlay)
+{
+    openWindow();
+    const auto keptAt = [&] {
+        return runJs(*pane("Web2"), "window.keptEmulator instanceof WebAssembly.Module ? location.href : ''").toString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return keptAt() == portal().url(""); }, 30000)) << keptAt().toStdString();
+}
+
 TEST_F(PortalLinks, UnreachablePortalShowsTheErrorPanelUntilARetrySucceeds)
 {
     QTcpServer probe;
