@@ -117,6 +117,18 @@ TEST_F(PaneFlash, TheLocalPlayerPagePlaysTheDownloadedGameFillingThePane)
     EXPECT_EQ(colourCoverage(shown.copy(196, 326, 16, 40), kRed, 0.9), "");
 }
 
+// Whether the engine's gamepad thread, which polls 60 times a second once a page has asked
+// for the gamepads, has started in this process.
+static bool gamepadThreadStarted()
+{
+    for (const QFileInfo &task : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(task.filePath() + "/comm");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Gamepad polling")
+            return true;
+    }
+    return false;
+}
+
 TEST_F(PaneFlash, TheGameRunsHasSoundFromTheStartAndTheKeyboard)
 {
     // Every audio context the page makes, for a look at its state.
@@ -139,6 +151,7 @@ TEST_F(PaneFlash, TheGameRunsHasSoundFromTheStartAndTheKeyboard)
     ASSERT_TRUE(waitFor([&] { return colourCoverage(pane->grabImage(), QColor(0, 0, 0), 0.5) != ""; }, 30000));
     const QImage first = pane->grabImage();
     EXPECT_TRUE(waitFor([&] { return pane->grabImage() != first; }, 10000)) << "the animation stands still";
+    EXPECT_FALSE(gamepadThreadStarted()) << "the emulator set the engine polling for gamepads";
 
     // Keys reach the game without a click first.
     installGame("test-keys.swf", "7");

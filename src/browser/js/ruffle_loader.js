@@ -153,9 +153,17 @@ function fetchMoviesAhead(root) {
     };
 }
 
+// The emulator asks for the gamepads at every frame, though no button is mapped to a key here:
+// that kept the engine's gamepad thread polling 60 times a second while a game played, and a
+// hidden game's timer that asked once more before the page rested kept it polling while hidden.
+function withoutGamepads() {
+    Object.defineProperty(navigator, 'getGamepads', { value: () => [], configurable: true });
+}
+
 function playFlash(root) {
     installFetchShim();
     hideAccelerationNotice();
+    withoutGamepads();
     // A page that brings its own copy of the emulator keeps it; so does a frame that the
     // emulator of its parent document has already loaded itself into.
     if (window.RufflePlayer)
